@@ -1,0 +1,3 @@
+#include "flow/door_table.h"
+
+void FollowDoor() {}

@@ -1,0 +1,5 @@
+#include "flow/markers.h"
+
+u32 g_doorNumber = 0;
+void CheckMarkers() {}
+void DrawMarkers() {}

@@ -1,0 +1,4 @@
+#include "flow/save_file.h"
+
+void LoadSaveFile() {}
+void WriteSaveFile() {}

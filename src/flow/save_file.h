@@ -1,0 +1,6 @@
+// The save file.
+#pragma once
+#include "platform/types.h"
+
+void LoadSaveFile();
+void WriteSaveFile();

@@ -1,0 +1,3 @@
+#include "flow/stage_events.h"
+
+void RunStageEvents() {}

@@ -1,0 +1,5 @@
+// Scripted stage events.
+#pragma once
+#include "platform/types.h"
+
+void RunStageEvents();

@@ -1,0 +1,3 @@
+#include "hero/player_contact.h"
+
+void CollidePlayerWithActors() {}

@@ -1,0 +1,3 @@
+#include "hero/player_draw.h"
+
+void DrawPlayer() {}

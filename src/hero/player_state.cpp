@@ -1,0 +1,3 @@
+#include "hero/player_state.h"
+
+u32 g_playerForm = 0;

@@ -1,0 +1,3 @@
+#include "hero/player_update.h"
+
+void UpdatePlayer() {}

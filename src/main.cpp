@@ -1,0 +1,3 @@
+#include "platform/app_shell.h"
+
+int main() { return GameMain(); }

@@ -1,0 +1,3 @@
+#include "platform/asset_manifest.h"
+
+void LoadAllAssets() {}

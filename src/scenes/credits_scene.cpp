@@ -1,0 +1,4 @@
+#include "scenes/credits_scene.h"
+
+void UpdateCreditsScene() {}
+void DrawCreditsScene() {}

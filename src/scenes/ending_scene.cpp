@@ -1,0 +1,4 @@
+#include "scenes/ending_scene.h"
+
+void UpdateEndingScene() {}
+void DrawEndingScene() {}

@@ -1,0 +1,6 @@
+// The ending story.
+#pragma once
+#include "platform/types.h"
+
+void UpdateEndingScene();
+void DrawEndingScene();

@@ -1,0 +1,4 @@
+#include "scenes/father_defeated_scene.h"
+
+void UpdateFatherDefeatedScene() {}
+void DrawFatherDefeatedScene() {}

@@ -1,0 +1,16 @@
+// Controls of the test backend: a settable clock and scripted input.
+#pragma once
+#include <cstdint>
+
+void SysHeadlessSetTicks(uint32_t ticks);
+uint32_t SysHeadlessTicks();
+void SysHeadlessSetCalendarSeconds(uint32_t seconds);
+// Queue key messages as the keyboard would.
+void SysHeadlessKeyDown(int virtualKey);
+void SysHeadlessKeyUp(int virtualKey);
+// Make window creation fail, to test start-up failures.
+void SysHeadlessFailWindow(bool fail);
+// Messages shown with SysShowMessageBox, oldest first.
+int SysHeadlessMessageBoxCount();
+const char* SysHeadlessMessageBoxText(int index);
+void SysHeadlessClearMessageBoxes();

@@ -1,0 +1,63 @@
+// The test backend's window: no display; a settable clock and scripted keys.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sys/headless.h"
+#include "sys/keyboard.h"
+#include "sys/message_queue.h"
+#include "sys/surface.h"
+#include "sys/window.h"
+
+static bool s_window = false;
+static bool s_failWindow = false;
+static SysSurface* s_backBuffer = nullptr;
+static uint32_t s_ticks = 0;
+static uint32_t s_calendarSeconds = 1;
+static std::vector<std::string> s_messageBoxes;
+
+bool SysCreateWindow(const char*) {
+    if (s_failWindow) return false;
+    s_window = true;
+    return true;
+}
+
+bool SysCreateRenderer() {
+    if (!s_window) return false;
+    if (!s_backBuffer) s_backBuffer = SysCreateSurface(640, 480);
+    return s_backBuffer != nullptr;
+}
+
+void SysDestroyRenderer() {
+    SysFreeSurface(s_backBuffer);
+    s_backBuffer = nullptr;
+}
+
+void SysDestroyWindow() {
+    SysDestroyRenderer();
+    s_window = false;
+}
+
+bool SysWindowExists() { return s_window; }
+void SysShowCursor(bool) {}
+SysSurface* SysBackBuffer() { return s_backBuffer; }
+void SysPresent() {}
+void SysPumpEvents() {}
+
+uint32_t SysGetTicks() { return s_ticks; }
+uint32_t SysCalendarSeconds() { return s_calendarSeconds; }
+
+void SysShowMessageBox(const char* text, const char* caption) {
+    std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
+    s_messageBoxes.emplace_back(text);
+}
+
+void SysHeadlessSetTicks(uint32_t ticks) { s_ticks = ticks; }
+uint32_t SysHeadlessTicks() { return s_ticks; }
+void SysHeadlessSetCalendarSeconds(uint32_t seconds) { s_calendarSeconds = seconds; }
+void SysHeadlessKeyDown(int virtualKey) { SysPostMessage(SYS_MSG_KEYDOWN, uint32_t(virtualKey)); }
+void SysHeadlessKeyUp(int virtualKey) { SysPostMessage(SYS_MSG_KEYUP, uint32_t(virtualKey)); }
+void SysHeadlessFailWindow(bool fail) { s_failWindow = fail; }
+int SysHeadlessMessageBoxCount() { return int(s_messageBoxes.size()); }
+const char* SysHeadlessMessageBoxText(int index) { return s_messageBoxes.at(size_t(index)).c_str(); }
+void SysHeadlessClearMessageBoxes() { s_messageBoxes.clear(); }

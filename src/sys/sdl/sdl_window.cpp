@@ -1,0 +1,113 @@
+// The real backend's window: an SDL window with a streaming RGB565 texture the back buffer is
+// uploaded to once per pass, scaled to the screen with letterboxing.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "sys/keymap.h"
+#include "sys/message_queue.h"
+#include "sys/surface.h"
+#include "sys/window.h"
+
+static SDL_Window* s_window = nullptr;
+static SDL_Renderer* s_renderer = nullptr;
+static SDL_Texture* s_texture = nullptr;
+static SysSurface* s_backBuffer = nullptr;
+static bool s_videoStarted = false;
+
+bool SysCreateWindow(const char* title) {
+    if (!s_videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "game: video: %s\n", SDL_GetError());
+            return false;
+        }
+        s_videoStarted = true;
+    }
+    s_window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
+                                SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!s_window) {
+        std::fprintf(stderr, "game: window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SysCreateRenderer() {
+    if (!s_window) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    s_renderer = SDL_CreateRenderer(s_window, -1, 0);
+    if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s_renderer) {
+        std::fprintf(stderr, "game: renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(s_renderer, 640, 480);
+    s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+    s_backBuffer = SysCreateSurface(640, 480);
+    if (!s_texture || !s_backBuffer) {
+        std::fprintf(stderr, "game: back buffer: %s\n", SDL_GetError());
+        SysDestroyRenderer();
+        return false;
+    }
+    return true;
+}
+
+void SysDestroyRenderer() {
+    if (s_texture) SDL_DestroyTexture(s_texture);
+    if (s_renderer) SDL_DestroyRenderer(s_renderer);
+    SysFreeSurface(s_backBuffer);
+    s_texture = nullptr;
+    s_renderer = nullptr;
+    s_backBuffer = nullptr;
+}
+
+void SysDestroyWindow() {
+    SysDestroyRenderer();
+    if (s_window) SDL_DestroyWindow(s_window);
+    s_window = nullptr;
+}
+
+bool SysWindowExists() { return s_window != nullptr; }
+
+void SysShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+SysSurface* SysBackBuffer() { return s_backBuffer; }
+
+void SysPresent() {
+    if (!s_renderer || !s_texture || !s_backBuffer) return;
+    SDL_UpdateTexture(s_texture, nullptr, s_backBuffer->pixels, s_backBuffer->pitch);
+    SDL_RenderClear(s_renderer);
+    SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+    SDL_RenderPresent(s_renderer);
+}
+
+void SysPumpEvents() {
+    if (!s_videoStarted) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int vk = SysVirtualKeyFromSdl(event.key.keysym.sym);
+            if (vk) SysPostMessage(event.type == SDL_KEYDOWN ? SYS_MSG_KEYDOWN : SYS_MSG_KEYUP, uint32_t(vk));
+            break;
+        }
+        case SDL_QUIT: SysPostMessage(SYS_MSG_CLOSE); break;
+        default: break;
+        }
+    }
+}
+
+uint32_t SysGetTicks() { return SDL_GetTicks(); }
+
+void SysShowMessageBox(const char* text, const char* caption) {
+    std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
+    if (s_window || SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool display = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+        if (display) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, s_window);
+    }
+}
+
+#include <ctime>
+uint32_t SysCalendarSeconds() { return uint32_t(std::time(nullptr)); }

@@ -1,0 +1,4 @@
+#include "view/backdrop.h"
+
+u32 g_backdropKind = 0;
+void DrawBackdrop() {}

@@ -1,0 +1,5 @@
+// The heads-up display.
+#pragma once
+#include "platform/types.h"
+
+void DrawHud();

@@ -1,0 +1,3 @@
+#include "view/info_panel.h"
+
+void DrawInfoPanel() {}

@@ -1,0 +1,4 @@
+#include "world/effects.h"
+
+void UpdateEffects() {}
+void DrawEffects() {}

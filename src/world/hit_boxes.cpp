@@ -1,0 +1,4 @@
+#include "world/hit_boxes.h"
+
+void ResolvePlayerHitBoxes() {}
+void ResolveActorHitBoxes() {}

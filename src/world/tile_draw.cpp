@@ -1,0 +1,4 @@
+#include "world/tile_draw.h"
+
+void DrawTileLayer() {}
+void DrawFrontLayer() {}

@@ -1,0 +1,34 @@
+// Boots the whole game on the headless backend and drives it pass by pass.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "sys/surface.h"
+
+namespace harness {
+
+// A fresh folder under the build tree for one test's files.
+std::string TempFolder(const std::string& name);
+// The folder of the placeholder data set, written once by the data tool.
+std::string DemoDataFolder();
+
+// Points the program folder at dataFolder and starts the shell (window, display, sound).
+bool Boot(const std::string& dataFolder, uint32_t startTicks = 1000);
+// Runs loop iterations until `count` passes have run (or the loop ends), advancing the clock by
+// stepMs before each pass. Returns the number of passes that ran.
+int StepPasses(int count, uint32_t stepMs = 16);
+// Whether the message loop has ended.
+bool LoopEnded();
+
+// Queue key messages; they are handled before the next pass.
+void PressKey(int virtualKey);
+void ReleaseKey(int virtualKey);
+// Press, run one pass, release.
+void TapKey(int virtualKey, uint32_t stepMs = 16);
+
+// The back buffer's pixel at (x, y) as RGB565.
+uint16_t Pixel(int x, int y);
+// Writes a surface (the back buffer by default) as a PNG file for a person to look at.
+bool SavePng(const std::string& path, const SysSurface* surface = nullptr);
+
+} // namespace harness
