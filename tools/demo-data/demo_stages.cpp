@@ -1,0 +1,3 @@
+#include "demo_stages.h"
+
+bool WriteDemoStages(const std::string&) { return true; }
