@@ -80,55 +80,91 @@ void RunFrame() {
     }
     switch (g_sceneId) {
     case SCENE_STAGE: RunStagePlayFrame(); break;
-    case SCENE_TITLE: UpdateButtons(); UpdateTitleScene(); DrawTitleScene(); break;
-    case SCENE_WORLD_MAP: UpdateButtons(); UpdateWorldMapScene(); DrawWorldMapScene(); break;
-    case SCENE_OPENING: UpdateButtons(); UpdateOpeningScene(); DrawOpeningScene(); break;
-    case SCENE_FATHER_TALK: UpdateButtons(); UpdateFatherTalkScene(); DrawFatherTalkScene(); break;
-    case SCENE_FATHER_DEFEATED: UpdateButtons(); UpdateFatherDefeatedScene(); DrawFatherDefeatedScene(); break;
-    case SCENE_FATHER_WAKES: UpdateButtons(); UpdateFatherWakesScene(); DrawFatherWakesScene(); break;
-    case SCENE_ENDING: UpdateButtons(); UpdateEndingScene(); DrawEndingScene(); break;
-    case SCENE_CREDITS: UpdateButtons(); UpdateCreditsScene(); DrawCreditsScene(); break;
+    case SCENE_TITLE:
+        UpdateButtons();
+        UpdateTitleScene();
+        DrawTitleScene();
+        break;
+    case SCENE_WORLD_MAP:
+        UpdateButtons();
+        UpdateWorldMapScene();
+        DrawWorldMapScene();
+        break;
+    case SCENE_OPENING:
+        UpdateButtons();
+        UpdateOpeningScene();
+        DrawOpeningScene();
+        break;
+    case SCENE_FATHER_TALK:
+        UpdateButtons();
+        UpdateFatherTalkScene();
+        DrawFatherTalkScene();
+        break;
+    case SCENE_FATHER_DEFEATED:
+        UpdateButtons();
+        UpdateFatherDefeatedScene();
+        DrawFatherDefeatedScene();
+        break;
+    case SCENE_FATHER_WAKES:
+        UpdateButtons();
+        UpdateFatherWakesScene();
+        DrawFatherWakesScene();
+        break;
+    case SCENE_ENDING:
+        UpdateButtons();
+        UpdateEndingScene();
+        DrawEndingScene();
+        break;
+    case SCENE_CREDITS:
+        UpdateButtons();
+        UpdateCreditsScene();
+        DrawCreditsScene();
+        break;
     default: break;
     }
 }
 
-static void RunStageLogicPass() {
-    UpdateStageTimers();
-    UpdateButtons();
-    UpdatePlayer();
-    UpdateActors();
-    CollidePlayerWithActors();
-    ResolvePlayerMove();
-    UpdateShots();
-    ResolveShotHits();
-    ResolvePlayerHitBoxes();
-    ResolveActorHitBoxes();
-    UpdateSpawnTable();
-    UpdateEffects();
-    UpdatePickups();
-    CollectPickups();
-    SpawnPickupsInView();
-    CheckMarkers();
-    UpdateScreenShake();
-    RunStageEvents();
+static void UpdateCheckpointWhileNotPassed() {
     if (g_checkpointStage != g_stage) UpdateCheckpoint();
 }
 
-static void DrawStagePlay() {
-    DrawBackdrop();
-    DrawTileLayer();
-    DrawMarkers();
-    DrawPickups();
-    DrawActors();
-    DrawShots();
-    DrawPlayer();
-    DrawFrontLayer();
-    DrawAtmosphereOverlay();
-    DrawEffects();
-    DrawHud();
-    DrawSignWindow();
-    DrawInfoPanel();
-}
+StageStep g_stageLogicSteps[STAGE_LOGIC_STEP_COUNT] = {
+    {"UpdateStageTimers", UpdateStageTimers},
+    {"UpdateButtons", UpdateButtons},
+    {"UpdatePlayer", UpdatePlayer},
+    {"UpdateActors", UpdateActors},
+    {"CollidePlayerWithActors", CollidePlayerWithActors},
+    {"ResolvePlayerMove", ResolvePlayerMove},
+    {"UpdateShots", UpdateShots},
+    {"ResolveShotHits", ResolveShotHits},
+    {"ResolvePlayerHitBoxes", ResolvePlayerHitBoxes},
+    {"ResolveActorHitBoxes", ResolveActorHitBoxes},
+    {"UpdateSpawnTable", UpdateSpawnTable},
+    {"UpdateEffects", UpdateEffects},
+    {"UpdatePickups", UpdatePickups},
+    {"CollectPickups", CollectPickups},
+    {"SpawnPickupsInView", SpawnPickupsInView},
+    {"CheckMarkers", CheckMarkers},
+    {"UpdateScreenShake", UpdateScreenShake},
+    {"RunStageEvents", RunStageEvents},
+    {"UpdateCheckpoint", UpdateCheckpointWhileNotPassed},
+};
+
+StageStep g_stageDrawSteps[STAGE_DRAW_STEP_COUNT] = {
+    {"DrawBackdrop", DrawBackdrop},
+    {"DrawTileLayer", DrawTileLayer},
+    {"DrawMarkers", DrawMarkers},
+    {"DrawPickups", DrawPickups},
+    {"DrawActors", DrawActors},
+    {"DrawShots", DrawShots},
+    {"DrawPlayer", DrawPlayer},
+    {"DrawFrontLayer", DrawFrontLayer},
+    {"DrawAtmosphereOverlay", DrawAtmosphereOverlay},
+    {"DrawEffects", DrawEffects},
+    {"DrawHud", DrawHud},
+    {"DrawSignWindow", DrawSignWindow},
+    {"DrawInfoPanel", DrawInfoPanel},
+};
 
 static void OpenWelcomeSign() {
     g_signIndex = 13;
@@ -174,7 +210,7 @@ void RunStagePlayFrame() {
     const bool shortFrame = g_frameSeconds <= LOGIC_FRAME_LIMIT;
     if (shortFrame) UpdateStageFlow();
     if (shortFrame && !g_paused && !g_stageFrozen && !g_signWindowOpen) {
-        RunStageLogicPass();
+        for (const StageStep& step : g_stageLogicSteps) step.run();
     } else if (g_paused && g_infoPanelState == 2 && !g_stageFrozen && !g_signWindowOpen) {
         UpdateButtons();
         if (g_stage <= g_highestStage && g_buttonPressed[BUTTON_RELEASE]) {
@@ -183,7 +219,7 @@ void RunStagePlayFrame() {
             g_leaveStage = 1;
         }
     }
-    DrawStagePlay();
+    for (const StageStep& step : g_stageDrawSteps) step.run();
     if (g_wipeInActive) {
         RunStageEnterWipe(g_doorNumber == 0 ? 1 : 0);
         if (g_wipeDone) {

@@ -25,6 +25,16 @@ extern u8 g_welcomeShown;
 // The frame-length limit of the stage logic and of the stage-flow sequences.
 constexpr double LOGIC_FRAME_LIMIT = 0.12;
 
+// One step of the stage-play frame; the two passes run their steps in table order.
+struct StageStep {
+    const char* name;
+    void (*run)();
+};
+constexpr int STAGE_LOGIC_STEP_COUNT = 19;
+constexpr int STAGE_DRAW_STEP_COUNT = 13;
+extern StageStep g_stageLogicSteps[STAGE_LOGIC_STEP_COUNT];
+extern StageStep g_stageDrawSteps[STAGE_DRAW_STEP_COUNT];
+
 void RunFrame();
 void RunStagePlayFrame();
 void HandleKeyDown(u32 virtualKey);

@@ -74,9 +74,7 @@ void MainWndProc(const SysMessage& message) {
         // Once the end is asked for, no key reaches the game any more.
         if (!g_quitRequested) HandleKeyDown(message.param);
         break;
-    case SYS_MSG_MUSIC_DONE:
-        OnMusicFinished();
-        break;
+    case SYS_MSG_MUSIC_DONE: OnMusicFinished(); break;
     case SYS_MSG_CLOSE:
         SysShowCursor(true);
         ReleaseDirectDraw();
@@ -86,11 +84,8 @@ void MainWndProc(const SysMessage& message) {
         g_mainWindow = false;
         MainWndProc(SysMessage{SYS_MSG_DESTROY, 0});
         break;
-    case SYS_MSG_DESTROY:
-        SysPostMessage(SYS_MSG_QUIT);
-        break;
-    default:
-        break;
+    case SYS_MSG_DESTROY: SysPostMessage(SYS_MSG_QUIT); break;
+    default: break;
     }
 }
 

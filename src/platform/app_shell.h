@@ -4,11 +4,11 @@
 #include "platform/types.h"
 #include "sys/window.h"
 
-extern bool g_mainWindow;       // the one window exists
-extern u32 g_lastTick;          // tick reading that closed the previous frame-time measurement
-extern f32 g_frameSeconds;      // frame time of the current pass
+extern bool g_mainWindow;  // the one window exists
+extern u32 g_lastTick;     // tick reading that closed the previous frame-time measurement
+extern f32 g_frameSeconds; // frame time of the current pass
 extern std::string g_programFolder;
-extern u8 g_quitRequested;      // QuitGame asked for the end; the pass in progress finishes first
+extern u8 g_quitRequested; // QuitGame asked for the end; the pass in progress finishes first
 
 // The program: start-up, then the message loop. 0 when the loop ended, non-zero when start-up failed.
 int GameMain();

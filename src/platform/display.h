@@ -14,7 +14,9 @@ struct PictureSlot {
 };
 
 constexpr int PICTURE_SLOT_COUNT = 100;
-constexpr u32 MakeColorRef(int r, int g, int b) { return u32(r & 0xFF) | u32(g & 0xFF) << 8 | u32(b & 0xFF) << 16; }
+constexpr u32 MakeColorRef(int r, int g, int b) {
+    return u32(r & 0xFF) | u32(g & 0xFF) << 8 | u32(b & 0xFF) << 16;
+}
 constexpr u32 PICTURE_COLOR_KEY = MakeColorRef(0, 0, 143);
 constexpr u32 CLR_INVALID_VALUE = 0xFFFFFFFFu;
 constexpr int SCREEN_WIDTH = 640;

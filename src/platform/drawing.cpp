@@ -21,16 +21,20 @@ void DrawSprite(i32 x, i32 y, PictureSlot* slot, i32 left, i32 top, i32 right, i
     SysBlit(g_backBuffer, x, y, slot->surface, SysRect{left, top, right, bottom}, true);
 }
 
-static i32 ScreenX(i32 x) { return x - (i32(g_cameraX) - 319); }
-static i32 ScreenY(i32 y) { return y - (i32(g_cameraY) - 239) + g_shakeOffsetY; }
+static i32 ScreenX(i32 x) {
+    return x - (i32(g_cameraX) - 319);
+}
+static i32 ScreenY(i32 y) {
+    return y - (i32(g_cameraY) - 239) + g_shakeOffsetY;
+}
 
 void DrawSpriteWorld(i32 x, i32 y, PictureSlot* slot, i32 left, i32 top, i32 right, i32 bottom) {
     DrawSprite(ScreenX(x), ScreenY(y), slot, left, top, right, bottom);
 }
 
 void DrawSpriteParallax(i32 x, i32 y, PictureSlot* slot, i32 left, i32 top, i32 right, i32 bottom) {
-    DrawSprite(x - (i32(g_cameraX) - 319) / 2, y - (i32(g_cameraY) - 239) / 2 + g_shakeOffsetY, slot, left, top,
-               right, bottom);
+    DrawSprite(x - (i32(g_cameraX) - 319) / 2, y - (i32(g_cameraY) - 239) / 2 + g_shakeOffsetY, slot, left,
+               top, right, bottom);
 }
 
 void DrawSpriteShaken(i32 x, i32 y, PictureSlot* slot, i32 left, i32 top, i32 right, i32 bottom) {

@@ -26,7 +26,8 @@ std::string SysProgramFolder() {
 
 void SysSetProgramFolder(const std::string& folder) {
     s_programFolderOverride = folder;
-    if (!s_programFolderOverride.empty() && s_programFolderOverride.back() != '/') s_programFolderOverride += '/';
+    if (!s_programFolderOverride.empty() && s_programFolderOverride.back() != '/')
+        s_programFolderOverride += '/';
 }
 
 static bool Exists(const std::string& path) {

@@ -55,8 +55,8 @@ static void CopyRowKeyed(uint16_t* __restrict dst, const uint16_t* __restrict sr
 }
 
 bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, bool useColorKey) {
-    const bool ok = dst && src && r.left >= 0 && r.top >= 0 && r.right <= src->width && r.bottom <= src->height &&
-                    r.right > r.left && r.bottom > r.top && x >= 0 && y >= 0 &&
+    const bool ok = dst && src && r.left >= 0 && r.top >= 0 && r.right <= src->width &&
+                    r.bottom <= src->height && r.right > r.left && r.bottom > r.top && x >= 0 && y >= 0 &&
                     x + (r.right - r.left) <= dst->width && y + (r.bottom - r.top) <= dst->height;
     if (g_sysRecord.enabled && dst == SysBackBuffer()) g_sysRecord.blits.push_back({src, r, x, y, ok});
     if (!ok) return false;

@@ -10,10 +10,10 @@ struct SysRect {
 struct SysSurface {
     int width = 0;
     int height = 0;
-    int pitch = 0;               // bytes per row
-    uint16_t* pixels = nullptr;  // width x height RGB565 values, rows pitch bytes apart
+    int pitch = 0;              // bytes per row
+    uint16_t* pixels = nullptr; // width x height RGB565 values, rows pitch bytes apart
     bool hasColorKey = false;
-    uint16_t colorKey = 0;       // source pixels of this value are not drawn
+    uint16_t colorKey = 0; // source pixels of this value are not drawn
 };
 
 // RGB565 of an 8-bit-per-channel colour, dropping the low bits.

@@ -70,10 +70,16 @@ int StepPasses(int count, uint32_t stepMs) {
     return ran;
 }
 
-bool LoopEnded() { return s_loopEnded; }
+bool LoopEnded() {
+    return s_loopEnded;
+}
 
-void PressKey(int virtualKey) { SysHeadlessKeyDown(virtualKey); }
-void ReleaseKey(int virtualKey) { SysHeadlessKeyUp(virtualKey); }
+void PressKey(int virtualKey) {
+    SysHeadlessKeyDown(virtualKey);
+}
+void ReleaseKey(int virtualKey) {
+    SysHeadlessKeyUp(virtualKey);
+}
 
 void TapKey(int virtualKey, uint32_t stepMs) {
     PressKey(virtualKey);

@@ -38,26 +38,52 @@ void SysDestroyWindow() {
     s_window = false;
 }
 
-bool SysWindowExists() { return s_window; }
+bool SysWindowExists() {
+    return s_window;
+}
 void SysShowCursor(bool) {}
-SysSurface* SysBackBuffer() { return s_backBuffer; }
+SysSurface* SysBackBuffer() {
+    return s_backBuffer;
+}
 void SysPresent() {}
 void SysPumpEvents() {}
 
-uint32_t SysGetTicks() { return s_ticks; }
-uint32_t SysCalendarSeconds() { return s_calendarSeconds; }
+uint32_t SysGetTicks() {
+    return s_ticks;
+}
+uint32_t SysCalendarSeconds() {
+    return s_calendarSeconds;
+}
 
 void SysShowMessageBox(const char* text, const char* caption) {
     std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
     s_messageBoxes.emplace_back(text);
 }
 
-void SysHeadlessSetTicks(uint32_t ticks) { s_ticks = ticks; }
-uint32_t SysHeadlessTicks() { return s_ticks; }
-void SysHeadlessSetCalendarSeconds(uint32_t seconds) { s_calendarSeconds = seconds; }
-void SysHeadlessKeyDown(int virtualKey) { SysPostMessage(SYS_MSG_KEYDOWN, uint32_t(virtualKey)); }
-void SysHeadlessKeyUp(int virtualKey) { SysPostMessage(SYS_MSG_KEYUP, uint32_t(virtualKey)); }
-void SysHeadlessFailWindow(bool fail) { s_failWindow = fail; }
-int SysHeadlessMessageBoxCount() { return int(s_messageBoxes.size()); }
-const char* SysHeadlessMessageBoxText(int index) { return s_messageBoxes.at(size_t(index)).c_str(); }
-void SysHeadlessClearMessageBoxes() { s_messageBoxes.clear(); }
+void SysHeadlessSetTicks(uint32_t ticks) {
+    s_ticks = ticks;
+}
+uint32_t SysHeadlessTicks() {
+    return s_ticks;
+}
+void SysHeadlessSetCalendarSeconds(uint32_t seconds) {
+    s_calendarSeconds = seconds;
+}
+void SysHeadlessKeyDown(int virtualKey) {
+    SysPostMessage(SYS_MSG_KEYDOWN, uint32_t(virtualKey));
+}
+void SysHeadlessKeyUp(int virtualKey) {
+    SysPostMessage(SYS_MSG_KEYUP, uint32_t(virtualKey));
+}
+void SysHeadlessFailWindow(bool fail) {
+    s_failWindow = fail;
+}
+int SysHeadlessMessageBoxCount() {
+    return int(s_messageBoxes.size());
+}
+const char* SysHeadlessMessageBoxText(int index) {
+    return s_messageBoxes.at(size_t(index)).c_str();
+}
+void SysHeadlessClearMessageBoxes() {
+    s_messageBoxes.clear();
+}

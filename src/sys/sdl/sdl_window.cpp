@@ -67,11 +67,17 @@ void SysDestroyWindow() {
     s_window = nullptr;
 }
 
-bool SysWindowExists() { return s_window != nullptr; }
+bool SysWindowExists() {
+    return s_window != nullptr;
+}
 
-void SysShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SysShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
-SysSurface* SysBackBuffer() { return s_backBuffer; }
+SysSurface* SysBackBuffer() {
+    return s_backBuffer;
+}
 
 void SysPresent() {
     if (!s_renderer || !s_texture || !s_backBuffer) return;
@@ -98,16 +104,21 @@ void SysPumpEvents() {
     }
 }
 
-uint32_t SysGetTicks() { return SDL_GetTicks(); }
+uint32_t SysGetTicks() {
+    return SDL_GetTicks();
+}
 
 void SysShowMessageBox(const char* text, const char* caption) {
     std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
     if (s_window || SDL_WasInit(SDL_INIT_VIDEO)) {
         const char* driver = SDL_GetCurrentVideoDriver();
-        const bool display = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+        const bool display =
+            driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
         if (display) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, s_window);
     }
 }
 
 #include <ctime>
-uint32_t SysCalendarSeconds() { return uint32_t(std::time(nullptr)); }
+uint32_t SysCalendarSeconds() {
+    return uint32_t(std::time(nullptr));
+}
