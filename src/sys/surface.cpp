@@ -46,11 +46,19 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
     }
 }
 
-// The key test is written as a select so that the compiler can vectorise the row.
-static void CopyRowKeyed(uint16_t* __restrict dst, const uint16_t* __restrict src, int count, uint16_t key) {
-    for (int i = 0; i < count; ++i) {
-        const uint16_t p = src[i];
-        dst[i] = p == key ? dst[i] : p;
+// The key test is written as a select so that the compiler vectorises each row; the wider
+// clone is picked at load time on processors that have it.
+__attribute__((target_clones("avx2", "default"))) static void BlitRowsKeyed(uint8_t* dst, int dstPitch,
+                                                                            const uint8_t* src, int srcPitch,
+                                                                            int width, int rows,
+                                                                            uint16_t key) {
+    for (int row = 0; row < rows; ++row) {
+        uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);
+        const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);
+        for (int i = 0; i < width; ++i) {
+            const uint16_t p = s[i];
+            d[i] = p == key ? d[i] : p;
+        }
     }
 }
 
@@ -61,15 +69,15 @@ bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, b
     if (g_sysRecord.enabled && dst == SysBackBuffer()) g_sysRecord.blits.push_back({src, r, x, y, ok});
     if (!ok) return false;
     const int width = r.right - r.left;
-    const bool keyed = useColorKey && src->hasColorKey;
-    for (int row = 0; row < r.bottom - r.top; ++row) {
-        uint16_t* d = SysSurfaceRow(dst, y + row) + x;
-        const uint16_t* s = SysSurfaceRow(src, r.top + row) + r.left;
-        if (keyed) {
-            CopyRowKeyed(d, s, width, src->colorKey);
-        } else {
-            std::memcpy(d, s, size_t(width) * 2);
-        }
+    const int rows = r.bottom - r.top;
+    if (useColorKey && src->hasColorKey) {
+        BlitRowsKeyed(reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x), dst->pitch,
+                      reinterpret_cast<const uint8_t*>(SysSurfaceRow(src, r.top) + r.left), src->pitch, width,
+                      rows, src->colorKey);
+        return true;
     }
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(SysSurfaceRow(dst, y + row) + x, SysSurfaceRow(src, r.top + row) + r.left,
+                    size_t(width) * 2);
     return true;
 }
