@@ -30,3 +30,9 @@ void SysClearMessages() {
     std::lock_guard<std::mutex> lock(s_queueLock);
     s_queue.clear();
 }
+
+SysSurface* g_sysBackBuffer = nullptr;
+
+SysSurface* SysBackBuffer() {
+    return g_sysBackBuffer;
+}

@@ -5,3 +5,6 @@
 // Gathers the backend's pending events into the queue (each backend defines it).
 void SysPumpEvents();
 void SysClearMessages();
+
+// The back buffer of the window's renderer; each backend sets it.
+extern SysSurface* g_sysBackBuffer;

@@ -11,7 +11,6 @@
 
 static bool s_window = false;
 static bool s_failWindow = false;
-static SysSurface* s_backBuffer = nullptr;
 static uint32_t s_ticks = 0;
 static uint32_t s_calendarSeconds = 1;
 static std::vector<std::string> s_messageBoxes;
@@ -24,13 +23,13 @@ bool SysCreateWindow(const char*) {
 
 bool SysCreateRenderer() {
     if (!s_window) return false;
-    if (!s_backBuffer) s_backBuffer = SysCreateSurface(640, 480);
-    return s_backBuffer != nullptr;
+    if (!g_sysBackBuffer) g_sysBackBuffer = SysCreateSurface(640, 480);
+    return g_sysBackBuffer != nullptr;
 }
 
 void SysDestroyRenderer() {
-    SysFreeSurface(s_backBuffer);
-    s_backBuffer = nullptr;
+    SysFreeSurface(g_sysBackBuffer);
+    g_sysBackBuffer = nullptr;
 }
 
 void SysDestroyWindow() {
@@ -42,9 +41,6 @@ bool SysWindowExists() {
     return s_window;
 }
 void SysShowCursor(bool) {}
-SysSurface* SysBackBuffer() {
-    return s_backBuffer;
-}
 void SysPresent() {}
 void SysPumpEvents() {}
 

@@ -12,7 +12,6 @@
 static SDL_Window* s_window = nullptr;
 static SDL_Renderer* s_renderer = nullptr;
 static SDL_Texture* s_texture = nullptr;
-static SysSurface* s_backBuffer = nullptr;
 static bool s_videoStarted = false;
 
 bool SysCreateWindow(const char* title) {
@@ -43,8 +42,8 @@ bool SysCreateRenderer() {
     }
     SDL_RenderSetLogicalSize(s_renderer, 640, 480);
     s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 640, 480);
-    s_backBuffer = SysCreateSurface(640, 480);
-    if (!s_texture || !s_backBuffer) {
+    g_sysBackBuffer = SysCreateSurface(640, 480);
+    if (!s_texture || !g_sysBackBuffer) {
         std::fprintf(stderr, "game: back buffer: %s\n", SDL_GetError());
         SysDestroyRenderer();
         return false;
@@ -55,10 +54,10 @@ bool SysCreateRenderer() {
 void SysDestroyRenderer() {
     if (s_texture) SDL_DestroyTexture(s_texture);
     if (s_renderer) SDL_DestroyRenderer(s_renderer);
-    SysFreeSurface(s_backBuffer);
+    SysFreeSurface(g_sysBackBuffer);
     s_texture = nullptr;
     s_renderer = nullptr;
-    s_backBuffer = nullptr;
+    g_sysBackBuffer = nullptr;
 }
 
 void SysDestroyWindow() {
@@ -75,13 +74,9 @@ void SysShowCursor(bool show) {
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
-SysSurface* SysBackBuffer() {
-    return s_backBuffer;
-}
-
 void SysPresent() {
-    if (!s_renderer || !s_texture || !s_backBuffer) return;
-    SDL_UpdateTexture(s_texture, nullptr, s_backBuffer->pixels, s_backBuffer->pitch);
+    if (!s_renderer || !s_texture || !g_sysBackBuffer) return;
+    SDL_UpdateTexture(s_texture, nullptr, g_sysBackBuffer->pixels, g_sysBackBuffer->pitch);
     SDL_RenderClear(s_renderer);
     SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
     SDL_RenderPresent(s_renderer);
