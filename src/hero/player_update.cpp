@@ -1,3 +1,5 @@
 #include "hero/player_update.h"
 
 void UpdatePlayer() {}
+
+void PushPlayerOutOfTiles() {}

@@ -3,3 +3,6 @@
 #include "platform/types.h"
 
 void UpdatePlayer();
+
+// Frees the hero's box from solid tiles by a small correction.
+void PushPlayerOutOfTiles();

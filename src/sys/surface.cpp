@@ -46,19 +46,42 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
     }
 }
 
-// The key test is written as a select so that the compiler vectorises each row; the wider
-// clone is picked at load time on processors that have it.
-__attribute__((target_clones("avx2", "default"))) static void BlitRowsKeyed(uint8_t* dst, int dstPitch,
-                                                                            const uint8_t* src, int srcPitch,
-                                                                            int width, int rows,
-                                                                            uint16_t key) {
-    for (int row = 0; row < rows; ++row) {
-        uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);
-        const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);
-        for (int i = 0; i < width; ++i) {
-            const uint16_t p = s[i];
-            d[i] = p == key ? d[i] : p;
-        }
+// Keyed rows, two ways. Where the processor has 16-bit masked stores the loop writes only the
+// pixels that are not the key, so the target is never read; elsewhere the key test is a select
+// that the compiler vectorises, with a wider clone picked at load time where the processor has it.
+// Rows of a tile's width (32) get their own loop, which the compiler unrolls whole.
+#define KEYED_ROWS(BODY)                                                                                     \
+    for (int row = 0; row < rows; ++row) {                                                                   \
+        uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);               \
+        const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);   \
+        if (width == 32) {                                                                                   \
+            for (int i = 0; i < 32; ++i) BODY;                                                               \
+        } else {                                                                                             \
+            for (int i = 0; i < width; ++i) BODY;                                                            \
+        }                                                                                                    \
+    }
+
+__attribute__((target("arch=x86-64-v4"))) static void BlitRowsMasked(uint8_t* dst, int dstPitch,
+                                                                     const uint8_t* src, int srcPitch,
+                                                                     int width, int rows, uint16_t key) {
+    KEYED_ROWS(if (s[i] != key) d[i] = s[i])
+}
+
+__attribute__((target_clones("avx2", "default"))) static void BlitRowsSelect(uint8_t* dst, int dstPitch,
+                                                                             const uint8_t* src, int srcPitch,
+                                                                             int width, int rows,
+                                                                             uint16_t key) {
+    KEYED_ROWS(d[i] = s[i] == key ? d[i] : s[i])
+}
+#undef KEYED_ROWS
+
+static void BlitRowsKeyed(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int rows,
+                          uint16_t key) {
+    static const bool masked = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    if (masked) {
+        BlitRowsMasked(dst, dstPitch, src, srcPitch, width, rows, key);
+    } else {
+        BlitRowsSelect(dst, dstPitch, src, srcPitch, width, rows, key);
     }
 }
 

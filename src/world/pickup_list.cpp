@@ -13,3 +13,9 @@ void DeleteAllPickups() {
         e = PickupEntry{};
     }
 }
+void DropBlockLoot(TileCode, i32, i32) {}
+
+u32 g_pickupCursor = 300;
+u8 g_pickupCollected = 0;
+
+Pickup* CreatePickup(i32, i32, i32, i32, f64, f64) { return nullptr; }

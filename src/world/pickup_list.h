@@ -33,3 +33,12 @@ void SpawnPickupsInView();
 void DrawPickups();
 // Deletes every item and empties every entry.
 void DeleteAllPickups();
+#include "world/tile_layer.h"
+// The loot of a broken block whose code was code, at the cell centre (x, y).
+void DropBlockLoot(TileCode code, i32 x, i32 y);
+
+extern u32 g_pickupCursor;   // the next entry for a dropped item, 300 to 349
+extern u8 g_pickupCollected; // an item was collected in this pass
+
+// The item factory: the item of the map object code centred at (x, y), or none.
+Pickup* CreatePickup(i32 listIndex, i32 code, i32 x, i32 y, f64 vx, f64 vy);

@@ -12,3 +12,6 @@ void DeleteAllShots() {
         s = ShotSlot{};
     }
 }
+
+i32 g_playerShotCount = 0;
+u32 g_shotCursor = 0;

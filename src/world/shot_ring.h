@@ -35,3 +35,6 @@ void ResolveShotHits();
 void DrawShots();
 // Deletes every shot and empties every slot.
 void DeleteAllShots();
+
+extern i32 g_playerShotCount; // hero-side shots alive in the ring
+extern u32 g_shotCursor;      // the slot of the latest shot

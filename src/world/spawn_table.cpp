@@ -13,3 +13,5 @@ void DeleteAllActors() {
         e = SpawnEntry{};
     }
 }
+
+Actor* CreateActor(i32, i32, u8) { return nullptr; }

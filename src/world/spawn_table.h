@@ -48,3 +48,6 @@ void UpdateSpawnTable();
 void DrawActors();
 // Deletes every actor and empties every entry.
 void DeleteAllActors();
+
+// The actor factory: the actor for spawn entry spawnSlot of the map object code, or none.
+Actor* CreateActor(i32 spawnSlot, i32 code, u8 side);

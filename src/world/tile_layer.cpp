@@ -1,4 +1,80 @@
 #include "world/tile_layer.h"
 
+#include <cmath>
+
+#include "flow/stage_flow.h"
+#include "flow/stage_session.h"
+
+u8 g_tileLayer[LAYER_COLUMNS * LAYER_ROWS];
+u8 g_frontLayer[LAYER_COLUMNS * LAYER_ROWS];
 u32 g_tileWidth = 32;
 u32 g_tileHeight = 32;
+u32 g_mapWidth = 0;
+u32 g_mapHeight = 0;
+
+i32 TruncatedPhase(f64 value, i32 period) {
+    // fmod of a whole number is exact and stays in range for any clock value.
+    i32 phase = i32(std::fmod(std::trunc(value), f64(period)));
+    if (phase < 0) phase += period;
+    return phase;
+}
+
+i32 GetTileAtPixel(i32 x, i32 y) {
+    if (x < 0 || y < 0) return TILE_OUTSIDE;
+    // Column and row rather than pixel products, so that no size overflows; a cell beyond the
+    // layers answers like a cell beyond the area, whatever the map size says.
+    const i32 column = x / i32(g_tileWidth);
+    const i32 row = y / i32(g_tileHeight);
+    if (column >= LAYER_COLUMNS || row >= LAYER_ROWS) return TILE_OUTSIDE;
+    if (u32(column) >= g_mapWidth || u32(row) >= g_mapHeight) return TILE_OUTSIDE;
+    return g_tileLayer[column * LAYER_ROWS + row];
+}
+
+u8 IsPassableTile(i32 code) {
+    if (code == TILE_OUTSIDE) return 1;
+    if (code == TILE_SWITCH_ON) return g_switchState;
+    if (code == TILE_SWITCH_OFF) return g_switchState == 0 ? 1 : 0;
+    if (code >= TILE_TIMED_FIRST && code <= TILE_TIMED_LAST) {
+        // Each timed block is open for half of a 336-tick cycle, the four codes a quarter apart.
+        const i32 t = TruncatedPhase(g_clockTicks, 336);
+        switch (code) {
+        case 178: return t >= 168 ? 1 : 0;
+        case 179: return t < 84 || t >= 252 ? 1 : 0;
+        case 180: return t < 168 ? 1 : 0;
+        default: return t >= 84 && t < 252 ? 1 : 0;
+        }
+    }
+    return code <= TILE_ONE_WAY_LAST ? 1 : 0;
+}
+
+u8 IsOneWayTile(i32 code) {
+    return code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST ? 1 : 0;
+}
+
+u8 IsBreakableTile(i32 code) {
+    return code >= TILE_BREAKABLE_FIRST && code <= TILE_BREAKABLE_LAST ? 1 : 0;
+}
+
+i32 GetConveyorSpeed(i32 code) {
+    if (code >= 170 && code <= 172) return -90;
+    if (code >= 173 && code <= 175) return 90;
+    if (code >= 208 && code <= 210) return -135;
+    if (code >= 211 && code <= 213) return 135;
+    return 0;
+}
+
+static bool IsIceTile(i32 code) {
+    return (code >= 192 && code <= 207) || code == 222 || code == 223 || (code >= 83 && code <= 93);
+}
+
+f64 GetIceAccelFactor(i32 code) {
+    return IsIceTile(code) ? 0.38 : 1.0;
+}
+
+f64 GetIceBrakeFactor(i32 code) {
+    return IsIceTile(code) ? 0.12 : 1.0;
+}
+
+u8 IsSpikeTile(i32 code) {
+    return code >= TILE_SPIKE_FIRST && code <= TILE_SPIKE_LAST ? 1 : 0;
+}
