@@ -1,0 +1,115 @@
+// The placeholder stage files against the game's tables: every door, start and sign has its area,
+// its tile and its marker, and every stage has a goal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "flow/door_table.h"
+#include "flow/markers.h"
+#include "flow/stage_file.h"
+#include "flow/stage_session.h"
+#include "hero/player_state.h"
+#include "support/harness.h"
+#include "view/sign_window.h"
+#include "world/pickup_list.h"
+#include "world/tile_layer.h"
+
+namespace {
+
+std::string AreaPath(int stage, int area) {
+    char name[64];
+    std::snprintf(name, sizeof name, "StageData/MAP%02d_%02d.vrk", stage, area);
+    return harness::DemoDataFolder() + name;
+}
+
+// Reads an area of the demo data; false when it has no file.
+bool ReadArea(int stage, int area) {
+    const std::string path = AreaPath(stage, area);
+    if (std::FILE* f = std::fopen(path.c_str(), "rb"))
+        std::fclose(f);
+    else
+        return false;
+    g_playerX = g_playerY = -100000; // far from everything: the reader creates no objects
+    return ReadStageFile(path.c_str());
+}
+
+u8 Tile(int c, int r) {
+    return g_tileLayer[c * LAYER_ROWS + r];
+}
+
+// The hero can stand on tile (x, y): it lies in the area, he fits there, and a floor (one-way or
+// solid) is under it.
+::testing::AssertionResult StandsOn(int x, int y) {
+    if (x < 0 || y < 0 || x >= int(g_mapWidth) || y + 1 >= int(g_mapHeight))
+        return ::testing::AssertionFailure()
+               << "(" << x << ", " << y << ") outside " << g_mapWidth << " x " << g_mapHeight;
+    if (Tile(x, y) > TILE_ONE_WAY_LAST || (y > 0 && Tile(x, y - 1) > TILE_ONE_WAY_LAST))
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is inside a block";
+    if (Tile(x, y + 1) < TILE_ONE_WAY_FIRST || Tile(x, y + 1) == TILE_OUTSIDE)
+        return ::testing::AssertionFailure() << "no floor under (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DemoStages, EveryDoorLeadsToATileOfAnAreaThatHasItsFile) {
+    std::map<std::pair<int, int>, bool> read;
+    for (const DoorRow& row : DOOR_TABLE) {
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << int(row.stage) << " area " << int(row.area) << " door " << int(row.door));
+        ASSERT_TRUE(ReadArea(row.stage, row.area)) << "no file for the door's own area";
+        const int marker = row.door == 16 ? MARKER_KEY_DOOR : row.door + 15;
+        EXPECT_EQ(g_markers[marker].present, 1) << "the door has no marker";
+        ASSERT_TRUE(ReadArea(row.stage, row.targetArea)) << "no file for target area " << int(row.targetArea);
+        EXPECT_TRUE(StandsOn(row.tileX, row.tileY));
+    }
+}
+
+TEST(DemoStages, EveryStartStandsOnAFloor) {
+    for (u32 stage = 1; stage <= 50; ++stage) {
+        const StageStart& s = g_stageStarts[stage - 1];
+        SCOPED_TRACE(testing::Message() << "stage " << stage);
+        ASSERT_TRUE(ReadArea(int(stage), int(s.area)));
+        EXPECT_TRUE(StandsOn(int(s.tileX), int(s.tileY)));
+        ASSERT_TRUE(ReadArea(int(stage), int(s.checkpointArea)));
+        EXPECT_TRUE(StandsOn(int(s.checkpointTileX), int(s.checkpointTileY)));
+    }
+    // Stage 41 also starts where its route got to.
+    const int route[][3] = {{10, 3, 12}, {6, 3, 77}, {4, 3, 97}};
+    for (const auto& r : route) {
+        ASSERT_TRUE(ReadArea(41, r[0]));
+        EXPECT_TRUE(StandsOn(r[1], r[2])) << "area " << r[0];
+    }
+}
+
+TEST(DemoStages, EveryStageHasOneGoalGate) {
+    for (int stage = 1; stage <= 50; ++stage) {
+        int goals = 0;
+        for (int area = 1; area <= 22; ++area)
+            if (ReadArea(stage, area) && g_markers[MARKER_GOAL].present) ++goals;
+        EXPECT_EQ(goals, 1) << "stage " << stage;
+    }
+}
+
+TEST(DemoStages, EverySignOfTheSignTableStandsInItsArea) {
+    for (const SignText& sign : g_signTexts) {
+        if (sign.stage == 1 && sign.area == 1 && sign.sign == 13) continue; // the welcome needs no sign
+        ASSERT_TRUE(ReadArea(int(sign.stage), int(sign.area))) << sign.stage << "/" << sign.area;
+        EXPECT_EQ(g_markers[sign.sign].present, 1) << sign.stage << "/" << sign.area << "/" << sign.sign;
+    }
+}
+
+TEST(DemoStages, KeyDoorAreasHoldTheSixKeys) {
+    for (const DoorRow& row : DOOR_TABLE) {
+        if (row.door != 16) continue;
+        ASSERT_TRUE(ReadArea(row.stage, row.area));
+        std::set<int> keys;
+        for (const PickupEntry& e : g_pickupList)
+            if (e.code >= 198 && e.code <= 203) keys.insert(e.code);
+        EXPECT_EQ(keys.size(), 6u) << "stage " << int(row.stage) << " area " << int(row.area);
+    }
+}
+
+} // namespace
