@@ -146,8 +146,8 @@ StageStep g_stageLogicSteps[STAGE_LOGIC_STEP_COUNT] = {
     {"SpawnPickupsInView", SpawnPickupsInView},
     {"CheckMarkers", CheckMarkers},
     {"UpdateScreenShake", UpdateScreenShake},
-    {"RunStageEvents", RunStageEvents},
-    {"UpdateCheckpoint", UpdateCheckpointWhileNotPassed},
+    {"RunStageEvents", RunStageEvents, true},
+    {"UpdateCheckpoint", UpdateCheckpointWhileNotPassed, true},
 };
 
 StageStep g_stageDrawSteps[STAGE_DRAW_STEP_COUNT] = {
@@ -210,7 +210,11 @@ void RunStagePlayFrame() {
     const bool shortFrame = g_frameSeconds <= LOGIC_FRAME_LIMIT;
     if (shortFrame) UpdateStageFlow();
     if (shortFrame && !g_paused && !g_stageFrozen && !g_signWindowOpen) {
-        for (const StageStep& step : g_stageLogicSteps) step.run();
+        for (const StageStep& step : g_stageLogicSteps) {
+            // A clear earlier in this pass may have advanced g_stage already.
+            if (step.skippedAfterClear && g_stageCleared) continue;
+            step.run();
+        }
     } else if (g_paused && g_infoPanelState == 2 && !g_stageFrozen && !g_signWindowOpen) {
         UpdateButtons();
         if (g_stage <= g_highestStage && g_buttonPressed[BUTTON_RELEASE]) {

@@ -29,6 +29,7 @@ constexpr double LOGIC_FRAME_LIMIT = 0.12;
 struct StageStep {
     const char* name;
     void (*run)();
+    bool skippedAfterClear = false; // the step belongs to the stage being played, not the next one
 };
 constexpr int STAGE_LOGIC_STEP_COUNT = 19;
 constexpr int STAGE_DRAW_STEP_COUNT = 13;

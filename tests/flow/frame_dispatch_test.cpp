@@ -44,6 +44,16 @@ void BootToTitle() {
     ASSERT_EQ(harness::StepPasses(2), 2);
 }
 
+// Stage play with nothing frozen, paused or open.
+void EnterOpenStagePlay() {
+    InstallTracing();
+    g_sceneId = SCENE_STAGE;
+    g_stageFrozen = 0;
+    g_paused = 0;
+    g_signWindowOpen = 0;
+    g_infoPanelState = 0;
+}
+
 } // namespace
 
 TEST(Dispatcher, FirstPassDrawsOnlyTheLoadingText) {
@@ -73,8 +83,7 @@ TEST(Dispatcher, SecondPassStartsUpOnceAndRunsTheTitle) {
 
 TEST(Dispatcher, StagePlayRunsItsStepsInOrderOnlyInShortFrames) {
     BootToTitle();
-    InstallTracing();
-    g_sceneId = SCENE_STAGE;
+    EnterOpenStagePlay();
     const std::vector<std::string> logic = {
         "UpdateStageTimers",       "UpdateButtons",        "UpdatePlayer",       "UpdateActors",
         "CollidePlayerWithActors", "ResolvePlayerMove",    "UpdateShots",        "ResolveShotHits",
@@ -115,20 +124,33 @@ TEST(Dispatcher, FrameLimitComparesTheFloatWithTheDoubleConstant) {
 
 TEST(Dispatcher, ReleaseOnThePausePageLeavesOnlyAClearedStage) {
     BootToTitle();
-    InstallTracing();
-    g_sceneId = SCENE_STAGE;
+    EnterOpenStagePlay();
     g_paused = 1;
     g_infoPanelState = 2;
-    g_buttonPressed[BUTTON_RELEASE] = 1; // UpdateButtons is traced away, so the flag stays
     g_stage = 3;
     g_highestStage = 2;
+    harness::PressKey('C');
     harness::StepPasses(1, 500); // runs whatever the frame time
-    EXPECT_EQ(g_leaveStage, 0);
+    harness::ReleaseKey('C');
+    harness::StepPasses(2, 16); // released, then up: the next press reads as a press again
+    EXPECT_EQ(g_sceneId, u32(SCENE_STAGE));
     g_highestStage = 3;
     g_playerDied = 1;
+    harness::PressKey('C');
     harness::StepPasses(1, 500);
     EXPECT_EQ(g_playerDied, 0);
     EXPECT_EQ(g_leaveStage, 0); // set and handled in the same frame
+    EXPECT_EQ(g_sceneId, u32(SCENE_WORLD_MAP));
+}
+
+TEST(Dispatcher, StageEventsDoNotRunInThePassThatClearsTheStage) {
+    BootToTitle();
+    EnterOpenStagePlay();
+    g_stageLogicSteps[15].run = [] { g_stageCleared = 1; }; // the goal gate
+    g_stageCleared = 0;
+    g_trace.clear();
+    harness::StepPasses(1, 16);
+    for (const std::string& step : g_trace) EXPECT_NE(step, "logic:RunStageEvents");
 }
 
 TEST(Dispatcher, EscAndQQuitOnceWithNoFurtherPass) {
@@ -146,8 +168,7 @@ TEST(Dispatcher, EscAndQQuitOnceWithNoFurtherPass) {
 
 TEST(Dispatcher, QuitDuringAPassLetsThePassFinish) {
     BootToTitle();
-    InstallTracing();
-    g_sceneId = SCENE_STAGE;
+    EnterOpenStagePlay();
     g_stageDrawSteps[0].run = [] { QuitGame(); };
     g_trace.clear();
     EXPECT_EQ(harness::StepPasses(3), 1);

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +55,12 @@ bool Boot(const std::string& dataFolder, uint32_t startTicks) {
 int StepPasses(int count, uint32_t stepMs) {
     int ran = 0;
     bool advanced = false;
+    int idle = 0; // iterations since the last pass: the loop must never spin without passing
     while (ran < count && !s_loopEnded) {
+        if (++idle > 100000) {
+            ADD_FAILURE() << "the message loop ran 100000 iterations without a pass";
+            break;
+        }
         if (!advanced) {
             SysHeadlessSetTicks(SysHeadlessTicks() + stepMs);
             advanced = true;
@@ -63,6 +70,7 @@ int StepPasses(int count, uint32_t stepMs) {
         case LOOP_PASS:
             ++ran;
             advanced = false;
+            idle = 0;
             break;
         case LOOP_MESSAGE: break;
         }
