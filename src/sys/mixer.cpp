@@ -1,0 +1,139 @@
+// The mixer: every buffer is one voice, resampled to the output rate by linear interpolation.
+#include <algorithm>
+#include <vector>
+
+#include "sys/mixer.h"
+#include "sys/record.h"
+#include "sys/sound.h"
+
+struct SysSoundBuffer {
+    int channels = 1;
+    int rate = 0;
+    int bytesPerFrame = 0;
+    std::vector<int16_t> samples; // interleaved, channels per frame
+    uint32_t frames = 0;
+    uint64_t position = 0; // in frames, 32.32 fixed point
+    bool playing = false;
+};
+
+static int s_rate = SYS_MIXER_DEFAULT_RATE;
+static std::vector<SysSoundBuffer*> s_buffers; // every live buffer, playing or not
+
+int SysMixerRate() {
+    return s_rate;
+}
+
+void SysSetMixerRate(int rate) {
+    if (rate > 0) s_rate = rate;
+}
+
+SysSoundBuffer* SysCreateSoundBuffer(const SysSoundFormat& format, const void* pcm, size_t bytes) {
+    if (format.channels != 1 && format.channels != 2) return nullptr;
+    if (format.bitsPerSample != 8 && format.bitsPerSample != 16) return nullptr;
+    if (format.samplesPerSecond <= 0 || !pcm) return nullptr;
+    const int bytesPerFrame = format.channels * format.bitsPerSample / 8;
+    const size_t frames = bytes / size_t(bytesPerFrame);
+    if (frames == 0 || frames > 0xFFFFFFFFu) return nullptr;
+
+    auto* buffer = new SysSoundBuffer;
+    buffer->channels = format.channels;
+    buffer->rate = format.samplesPerSecond;
+    buffer->bytesPerFrame = bytesPerFrame;
+    buffer->frames = uint32_t(frames);
+    const size_t count = frames * size_t(format.channels);
+    buffer->samples.resize(count);
+    const auto* in = static_cast<const uint8_t*>(pcm);
+    if (format.bitsPerSample == 8) {
+        // 8-bit PCM is unsigned with its zero at 128.
+        for (size_t i = 0; i < count; ++i) buffer->samples[i] = int16_t((int(in[i]) - 128) * 256);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            buffer->samples[i] = int16_t(uint16_t(in[2 * i] | in[2 * i + 1] << 8));
+    }
+    SysAudioLock lock;
+    s_buffers.push_back(buffer);
+    return buffer;
+}
+
+void SysReleaseSoundBuffer(SysSoundBuffer* buffer) {
+    if (!buffer) return;
+    {
+        SysAudioLock lock;
+        s_buffers.erase(std::remove(s_buffers.begin(), s_buffers.end(), buffer), s_buffers.end());
+    }
+    delete buffer;
+}
+
+void SysStopSound(SysSoundBuffer* buffer) {
+    if (!buffer) return;
+    SysAudioLock lock;
+    buffer->playing = false;
+}
+
+void SysSetSoundPosition(SysSoundBuffer* buffer, uint32_t byteOffset) {
+    if (!buffer) return;
+    const uint32_t frame = std::min(byteOffset / uint32_t(buffer->bytesPerFrame), buffer->frames);
+    SysAudioLock lock;
+    buffer->position = uint64_t(frame) << 32;
+}
+
+void SysPlaySound(SysSoundBuffer* buffer) {
+    if (!buffer) return;
+    if (g_sysRecord.enabled) g_sysRecord.sounds.push_back(buffer);
+    SysAudioLock lock;
+    // A buffer played to its end starts over, as a one-shot does when played again.
+    if ((buffer->position >> 32) >= buffer->frames) buffer->position = 0;
+    buffer->playing = true;
+}
+
+bool SysSoundPlaying(const SysSoundBuffer* buffer) {
+    if (!buffer) return false;
+    SysAudioLock lock;
+    return buffer->playing;
+}
+
+// Adds one voice to the accumulator, advancing its position; stops it at its end.
+static void MixVoice(SysSoundBuffer* voice, int32_t* acc, int frames) {
+    const uint64_t step = (uint64_t(uint32_t(voice->rate)) << 32) / uint64_t(s_rate);
+    const uint64_t end = uint64_t(voice->frames) << 32;
+    const int16_t* s = voice->samples.data();
+    const uint32_t last = voice->frames - 1;
+    uint64_t pos = voice->position;
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= end) {
+            voice->playing = false;
+            break;
+        }
+        const uint32_t index = uint32_t(pos >> 32);
+        const int64_t frac = int64_t(pos & 0xFFFFFFFFu);
+        const uint32_t next = index < last ? index + 1 : last;
+        if (voice->channels == 1) {
+            const int64_t a = s[index], b = s[next];
+            const int32_t v = int32_t(a + (((b - a) * frac) >> 32));
+            acc[2 * i] += v;
+            acc[2 * i + 1] += v;
+        } else {
+            for (int c = 0; c < 2; ++c) {
+                const int64_t a = s[2 * index + c], b = s[2 * next + c];
+                acc[2 * i + c] += int32_t(a + (((b - a) * frac) >> 32));
+            }
+        }
+        pos += step;
+    }
+    voice->position = pos;
+}
+
+void SysMixAudio(int16_t* out, int frames) {
+    constexpr int CHUNK = 1024;
+    static int32_t acc[CHUNK * 2];
+    while (frames > 0) {
+        const int n = std::min(frames, CHUNK);
+        std::fill(acc, acc + 2 * n, 0);
+        for (SysSoundBuffer* voice : s_buffers)
+            if (voice->playing) MixVoice(voice, acc, n);
+        SysMixMusic(acc, n);
+        for (int i = 0; i < 2 * n; ++i) out[i] = int16_t(std::clamp(acc[i], -32768, 32767));
+        out += 2 * n;
+        frames -= n;
+    }
+}

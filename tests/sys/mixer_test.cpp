@@ -1,0 +1,209 @@
+// The mixer: one voice per buffer, conversion of every PCM format, resampling and clipping.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "sys/headless_audio.h"
+#include "sys/sound.h"
+
+namespace {
+
+constexpr int RATE = 44100; // the test backend's output rate
+
+std::vector<uint8_t> Pcm16(const std::vector<int>& samples) {
+    std::vector<uint8_t> bytes;
+    for (int s : samples) {
+        bytes.push_back(uint8_t(s & 0xFF));
+        bytes.push_back(uint8_t((s >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+SysSoundBuffer* Make(int channels, int rate, int bits, const std::vector<uint8_t>& bytes) {
+    SysSoundFormat format;
+    format.channels = channels;
+    format.samplesPerSecond = rate;
+    format.bitsPerSample = bits;
+    return SysCreateSoundBuffer(format, bytes.data(), bytes.size());
+}
+
+// Renders frames and returns the interleaved stereo samples.
+std::vector<int> Render(int frames) {
+    std::vector<int16_t> out(size_t(frames) * 2, 12345);
+    SysHeadlessRenderAudio(out.data(), frames);
+    return std::vector<int>(out.begin(), out.end());
+}
+
+std::vector<int> Left(const std::vector<int>& stereo) {
+    std::vector<int> left;
+    for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+    return left;
+}
+
+void Restart(SysSoundBuffer* b) {
+    SysStopSound(b);
+    SysSetSoundPosition(b, 0);
+    SysPlaySound(b);
+}
+
+} // namespace
+
+TEST(Mixer, MonoAtTheOutputRatePlaysUnchangedOnBothChannelsThenStops) {
+    SysSoundBuffer* b = Make(1, RATE, 16, Pcm16({1000, -2000, 32767, -32768}));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Render(2), (std::vector<int>{0, 0, 0, 0})) << "nothing plays before Play";
+    SysPlaySound(b);
+    EXPECT_TRUE(SysSoundPlaying(b));
+    EXPECT_EQ(Render(6),
+              (std::vector<int>{1000, 1000, -2000, -2000, 32767, 32767, -32768, -32768, 0, 0, 0, 0}));
+    EXPECT_FALSE(SysSoundPlaying(b));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, EightBitSamplesAreUnsignedAroundHalfScale) {
+    SysSoundBuffer* b = Make(1, RATE, 8, {128, 255, 0, 192});
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    // (v - 128) * 256
+    EXPECT_EQ(Left(Render(4)), (std::vector<int>{0, 32512, -32768, 16384}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, StereoKeepsItsChannels) {
+    SysSoundBuffer* b = Make(2, RATE, 16, Pcm16({100, -100, 200, -300}));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    EXPECT_EQ(Render(3), (std::vector<int>{100, -100, 200, -300, 0, 0}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, LowerRatesAreStretchedByLinearInterpolation) {
+    // 11025 Hz is a quarter of the output rate: each source frame lasts four output frames, and
+    // the frames between two samples lie on the straight line between them.
+    SysSoundBuffer* b = Make(1, 11025, 16, Pcm16({0, 4000, 8000}));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    EXPECT_EQ(Left(Render(14)),
+              (std::vector<int>{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8000, 8000, 8000, 0, 0}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, HigherRatesSkipFrames) {
+    // 88200 Hz is twice the output rate: every second frame is heard.
+    SysSoundBuffer* b = Make(1, 88200, 16, Pcm16({10, 20, 30, 40, 50, 60}));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    EXPECT_EQ(Left(Render(4)), (std::vector<int>{10, 30, 50, 0}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, PlayingABufferAgainRestartsItAtOnce) {
+    std::vector<int> ramp;
+    for (int i = 0; i < 100; ++i) ramp.push_back(i * 10);
+    SysSoundBuffer* b = Make(1, RATE, 16, Pcm16(ramp));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    Render(40);
+    Restart(b);
+    // One voice: the restarted buffer is heard alone from its start, not on top of itself.
+    EXPECT_EQ(Left(Render(3)), (std::vector<int>{0, 10, 20}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, ABufferPlayedToItsEndStartsOverWhenPlayedAgain) {
+    SysSoundBuffer* b = Make(1, RATE, 16, Pcm16({7, 8}));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    Render(4);
+    SysPlaySound(b);
+    EXPECT_EQ(Left(Render(3)), (std::vector<int>{7, 8, 0}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, StopSilencesAndTheBufferGoesOnFromThereWhenPlayed) {
+    SysSoundBuffer* b = Make(1, RATE, 16, Pcm16({1, 2, 3, 4, 5}));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    Render(2);
+    SysStopSound(b);
+    EXPECT_FALSE(SysSoundPlaying(b));
+    EXPECT_EQ(Left(Render(2)), (std::vector<int>{0, 0}));
+    SysPlaySound(b);
+    EXPECT_EQ(Left(Render(2)), (std::vector<int>{3, 4}));
+    SysSetSoundPosition(b, 8); // byte 8 is frame 4
+    EXPECT_EQ(Left(Render(2)), (std::vector<int>{5, 0}));
+    SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, DifferentBuffersMixAndTheSumIsClipped) {
+    struct Case {
+        int a, b, sum;
+    };
+    const Case cases[] = {{1000, 2000, 3000}, {30000, 10000, 32767}, {-30000, -10000, -32768}, {-5, 5, 0}};
+    for (const Case& c : cases) {
+        SysSoundBuffer* a = Make(1, RATE, 16, Pcm16({c.a}));
+        SysSoundBuffer* b = Make(2, RATE, 16, Pcm16({c.b, c.b}));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        SysPlaySound(a);
+        SysPlaySound(b);
+        EXPECT_EQ(Render(1), (std::vector<int>{c.sum, c.sum})) << c.a << " + " << c.b;
+        SysReleaseSoundBuffer(a);
+        SysReleaseSoundBuffer(b);
+    }
+}
+
+TEST(Mixer, ManyVoicesSumOverLongRenders) {
+    // Renders longer than the mixer's internal chunk keep every voice in step.
+    std::vector<SysSoundBuffer*> buffers;
+    for (int k = 0; k < 80; ++k) {
+        buffers.push_back(Make(1, RATE, 16, Pcm16(std::vector<int>(5000, 3))));
+        SysPlaySound(buffers.back());
+    }
+    const std::vector<int> left = Left(Render(6000));
+    EXPECT_EQ(left[0], 240);
+    EXPECT_EQ(left[4999], 240);
+    EXPECT_EQ(left[5000], 0);
+    for (SysSoundBuffer* b : buffers) SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, ReleasingAPlayingBufferSilencesIt) {
+    SysSoundBuffer* b = Make(1, RATE, 16, Pcm16(std::vector<int>(100, 500)));
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    Render(10);
+    SysReleaseSoundBuffer(b);
+    EXPECT_EQ(Left(Render(2)), (std::vector<int>{0, 0}));
+}
+
+TEST(Mixer, RefusesFormatsItCannotPlay) {
+    struct Case {
+        const char* what;
+        int channels, rate, bits;
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {"no channel", 0, RATE, 16, 8}, {"three channels", 3, RATE, 16, 12},
+        {"12-bit", 1, RATE, 12, 8},     {"32-bit", 1, RATE, 32, 8},
+        {"no rate", 1, 0, 16, 8},       {"negative rate", 1, -5, 16, 8},
+        {"no data", 1, RATE, 16, 0},    {"half a frame", 2, RATE, 16, 3},
+    };
+    const std::vector<uint8_t> data(16, 0);
+    for (const Case& c : cases) {
+        SysSoundFormat format;
+        format.channels = c.channels;
+        format.samplesPerSecond = c.rate;
+        format.bitsPerSample = c.bits;
+        EXPECT_EQ(SysCreateSoundBuffer(format, data.data(), c.bytes), nullptr) << c.what;
+    }
+}
+
+TEST(Mixer, TrailingBytesOfAPartFrameAreDropped) {
+    // Five bytes of 16-bit stereo: one whole frame, one byte left over.
+    SysSoundBuffer* b = Make(2, RATE, 16, {0x10, 0x00, 0x20, 0x00, 0x7F});
+    ASSERT_NE(b, nullptr);
+    SysPlaySound(b);
+    EXPECT_EQ(Render(2), (std::vector<int>{16, 32, 0, 0}));
+    SysReleaseSoundBuffer(b);
+}
