@@ -55,9 +55,9 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
         uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);               \
         const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);   \
         if (width == 32) {                                                                                   \
-            for (int i = 0; i < 32; ++i) BODY;                                                               \
+            _Pragma("GCC ivdep") for (int i = 0; i < 32; ++i) BODY;                                          \
         } else {                                                                                             \
-            for (int i = 0; i < width; ++i) BODY;                                                            \
+            _Pragma("GCC ivdep") for (int i = 0; i < width; ++i) BODY;                                       \
         }                                                                                                    \
     }
 

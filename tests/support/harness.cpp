@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,16 +34,25 @@ std::string DemoDataFolder() {
     namespace fs = std::filesystem;
     const std::string folder = std::string(GAME_TEST_DATA_DIR) + "/demo/";
     const std::string tool = GAME_DEMO_DATA_TOOL;
-    if (!tool.empty() && !fs::exists(folder + "System")) {
-        // Tests run in parallel: write into a private folder, then move it into place.
+    if (tool.empty()) return folder;
+    // Tests run in parallel: one writes the data under a lock, the others wait for it. The data is
+    // written again whenever the tool is newer than it.
+    fs::create_directories(GAME_TEST_DATA_DIR);
+    const std::string lockPath = std::string(GAME_TEST_DATA_DIR) + "/demo.lock";
+    const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    std::error_code ec;
+    const fs::path stamp = fs::path(folder) / "System";
+    const bool stale = !fs::exists(stamp) || fs::last_write_time(tool, ec) > fs::last_write_time(stamp, ec);
+    if (stale) {
         const std::string staging = TempFolder("demo-staging");
         const std::string command = "'" + tool + "' '" + staging + "' > /dev/null";
         if (std::system(command.c_str()) == 0) {
-            std::error_code ec;
-            fs::create_directories(fs::path(folder).parent_path().parent_path());
+            fs::remove_all(folder, ec);
             fs::rename(staging, folder, ec);
         }
     }
+    if (lock >= 0) close(lock); // releases the lock
     return folder;
 }
 
