@@ -15,17 +15,20 @@ SysSurface* SysCreateSurface(int width, int height) {
     s->width = width;
     s->height = height;
     s->pitch = width * 2;
-    s->pixels = new (std::nothrow) uint16_t[size_t(width) * size_t(height)]();
+    // Rows start on cache lines where the width allows, so tile-wide rows are read in whole lines.
+    const size_t bytes = size_t(width) * size_t(height) * sizeof(uint16_t);
+    s->pixels = static_cast<uint16_t*>(::operator new[](bytes, std::align_val_t(64), std::nothrow));
     if (!s->pixels) {
         delete s;
         return nullptr;
     }
+    std::memset(s->pixels, 0, bytes);
     return s;
 }
 
 void SysFreeSurface(SysSurface* surface) {
     if (!surface) return;
-    delete[] surface->pixels;
+    ::operator delete[](surface->pixels, std::align_val_t(64));
     delete surface;
 }
 
@@ -50,15 +53,17 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
 // pixels that are not the key, so the target is never read; elsewhere the key test is a select
 // that the compiler vectorises, with a wider clone picked at load time where the processor has it.
 // Rows of a tile's width (32) get their own loop, which the compiler unrolls whole.
-#define KEYED_ROWS(BODY)                                                                                     \
+#define KEYED_ROWS_OF(WIDTH, BODY)                                                                           \
     for (int row = 0; row < rows; ++row) {                                                                   \
         uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);               \
         const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);   \
-        if (width == 32) {                                                                                   \
-            _Pragma("GCC ivdep") for (int i = 0; i < 32; ++i) BODY;                                          \
-        } else {                                                                                             \
-            _Pragma("GCC ivdep") for (int i = 0; i < width; ++i) BODY;                                       \
-        }                                                                                                    \
+        _Pragma("GCC ivdep") for (int i = 0; i < (WIDTH); ++i) BODY;                                         \
+    }
+#define KEYED_ROWS(BODY)                                                                                     \
+    if (width == 32) {                                                                                       \
+        KEYED_ROWS_OF(32, BODY)                                                                              \
+    } else {                                                                                                 \
+        KEYED_ROWS_OF(width, BODY)                                                                           \
     }
 
 __attribute__((target("arch=x86-64-v4"))) static void BlitRowsMasked(uint8_t* dst, int dstPitch,
@@ -74,6 +79,7 @@ __attribute__((target_clones("avx2", "default"))) static void BlitRowsSelect(uin
     KEYED_ROWS(d[i] = s[i] == key ? d[i] : s[i])
 }
 #undef KEYED_ROWS
+#undef KEYED_ROWS_OF
 
 static void BlitRowsKeyed(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int rows,
                           uint16_t key) {
