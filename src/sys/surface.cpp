@@ -60,7 +60,15 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
         _Pragma("GCC ivdep") for (int i = 0; i < (WIDTH); ++i) BODY;                                         \
     }
 #define KEYED_ROWS(BODY)                                                                                     \
-    if (width == 32) {                                                                                       \
+    if (width == 32 && rows == 32) {                                                                         \
+        const int rows32 = 32;                                                                               \
+        _Pragma("GCC unroll 32") for (int row = 0; row < rows32; ++row) {                                    \
+            uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);           \
+            const uint16_t* __restrict s =                                                                   \
+                reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);                          \
+            _Pragma("GCC ivdep") for (int i = 0; i < 32; ++i) BODY;                                          \
+        }                                                                                                    \
+    } else if (width == 32) {                                                                                \
         KEYED_ROWS_OF(32, BODY)                                                                              \
     } else {                                                                                                 \
         KEYED_ROWS_OF(width, BODY)                                                                           \
@@ -81,15 +89,15 @@ __attribute__((target_clones("avx2", "default"))) static void BlitRowsSelect(uin
 #undef KEYED_ROWS
 #undef KEYED_ROWS_OF
 
-static void BlitRowsKeyed(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int rows,
-                          uint16_t key) {
-    static const bool masked = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    if (masked) {
-        BlitRowsMasked(dst, dstPitch, src, srcPitch, width, rows, key);
-    } else {
-        BlitRowsSelect(dst, dstPitch, src, srcPitch, width, rows, key);
-    }
+using KeyedRowsFunction = void (*)(uint8_t*, int, const uint8_t*, int, int, int, uint16_t);
+
+static KeyedRowsFunction PickKeyedRows() {
+    __builtin_cpu_init(); // this runs before main, perhaps before the library's own start-up
+    const bool masked = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return masked ? BlitRowsMasked : BlitRowsSelect;
 }
+
+static const KeyedRowsFunction s_blitRowsKeyed = PickKeyedRows();
 
 bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, bool useColorKey) {
     const bool ok = dst && src && r.left >= 0 && r.top >= 0 && r.right <= src->width &&
@@ -100,9 +108,9 @@ bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, b
     const int width = r.right - r.left;
     const int rows = r.bottom - r.top;
     if (useColorKey && src->hasColorKey) {
-        BlitRowsKeyed(reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x), dst->pitch,
-                      reinterpret_cast<const uint8_t*>(SysSurfaceRow(src, r.top) + r.left), src->pitch, width,
-                      rows, src->colorKey);
+        s_blitRowsKeyed(reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x), dst->pitch,
+                        reinterpret_cast<const uint8_t*>(SysSurfaceRow(src, r.top) + r.left), src->pitch,
+                        width, rows, src->colorKey);
         return true;
     }
     for (int row = 0; row < rows; ++row)
