@@ -5,6 +5,7 @@
 
 #include "hero/player_state.h"
 #include "world/box_move.h"
+#include "world/spawn_requests.h"
 #include "world/tile_area.h"
 #include "world/tile_layer.h"
 
@@ -145,6 +146,11 @@ TEST_F(CrushingHero, BreaksTheColumnBesideItsBoxAndKeepsGoing) {
     EXPECT_EQ(Tile(3, 2), 0);
     EXPECT_EQ(Tile(3, 3), 0);
     EXPECT_EQ(g_score, 100u);
+    // Each broken cell asks for its loot and its effect at the cell's centre.
+    const std::vector<SpawnRequest> loot = {{BREAKABLE, 112, 80}, {BREAKABLE, 112, 112}};
+    const std::vector<SpawnRequest> effects = {{EFFECT_BLOCK_BREAK, 112, 80}, {EFFECT_BLOCK_BREAK, 112, 112}};
+    EXPECT_EQ(g_blockLootRequests, loot);
+    EXPECT_EQ(g_effectRequests, effects);
 }
 
 TEST_F(CrushingHero, IsStoppedByEveryOtherSolidCell) {
