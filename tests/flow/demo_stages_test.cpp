@@ -77,10 +77,9 @@ TEST(DemoStages, EveryStartStandsOnAFloor) {
         EXPECT_TRUE(StandsOn(int(s.checkpointTileX), int(s.checkpointTileY)));
     }
     // Stage 41 also starts where its route got to.
-    const int route[][3] = {{10, 3, 12}, {6, 3, 77}, {4, 3, 97}};
-    for (const auto& r : route) {
-        ASSERT_TRUE(ReadArea(41, r[0]));
-        EXPECT_TRUE(StandsOn(r[1], r[2])) << "area " << r[0];
+    for (const StageTile& r : g_routeStarts) {
+        ASSERT_TRUE(ReadArea(41, int(r.area)));
+        EXPECT_TRUE(StandsOn(int(r.tileX), int(r.tileY))) << "area " << r.area;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "flow/door_table.h"
+#include "flow/stage_session.h"
 
 namespace {
 
@@ -38,31 +39,16 @@ const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36};
 
 constexpr int MAX_SIZE = 500;
 
-struct Start {
-    int area, x, y;
-};
-// The stage starts: fresh and from the checkpoint, row s - 1 for stage s.
-const Start STARTS[50][2] = {
-    {{1, 3, 347}, {1, 132, 344}}, {{1, 3, 12}, {2, 4, 12}},     {{1, 3, 55}, {1, 151, 57}},
-    {{1, 3, 12}, {8, 3, 12}},     {{1, 3, 117}, {1, 144, 115}}, {{1, 3, 10}, {1, 129, 10}},
-    {{1, 3, 97}, {1, 129, 45}},   {{1, 3, 57}, {3, 4, 77}},     {{1, 3, 12}, {1, 161, 8}},
-    {{1, 3, 12}, {4, 4, 12}},     {{1, 3, 12}, {1, 128, 11}},   {{1, 3, 41}, {4, 3, 53}},
-    {{1, 3, 57}, {1, 113, 18}},   {{1, 3, 29}, {6, 9, 5}},      {{1, 3, 12}, {3, 5, 53}},
-    {{1, 3, 12}, {1, 152, 12}},   {{1, 3, 27}, {3, 4, 12}},     {{1, 3, 12}, {2, 2, 12}},
-    {{1, 3, 12}, {1, 184, 4}},    {{1, 3, 29}, {1, 3, 29}},     {{1, 3, 12}, {9, 4, 10}},
-    {{1, 3, 7}, {2, 3, 42}},      {{1, 3, 117}, {1, 213, 78}},  {{1, 3, 12}, {2, 3, 147}},
-    {{1, 3, 7}, {1, 174, 12}},    {{1, 3, 12}, {2, 2, 116}},    {{1, 3, 29}, {2, 3, 38}},
-    {{1, 3, 6}, {2, 4, 97}},      {{1, 9, 117}, {3, 4, 12}},    {{1, 3, 12}, {1, 188, 2}},
-    {{1, 3, 12}, {2, 3, 36}},     {{1, 3, 6}, {3, 2, 447}},     {{1, 5, 14}, {2, 3, 12}},
-    {{1, 3, 12}, {3, 4, 27}},     {{1, 3, 12}, {2, 3, 42}},     {{1, 3, 6}, {5, 7, 17}},
-    {{1, 13, 30}, {1, 89, 76}},   {{1, 3, 38}, {1, 3, 38}},     {{1, 3, 77}, {2, 3, 37}},
-    {{1, 3, 12}, {1, 221, 12}},   {{1, 3, 12}, {20, 3, 10}},    {{1, 3, 77}, {1, 3, 77}},
-    {{1, 3, 12}, {2, 3, 57}},     {{1, 4, 6}, {2, 4, 12}},      {{1, 3, 12}, {1, 264, 12}},
-    {{1, 3, 177}, {2, 4, 42}},    {{1, 3, 27}, {1, 183, 11}},   {{1, 3, 72}, {1, 203, 53}},
-    {{1, 3, 12}, {2, 3, 114}},    {{1, 3, 12}, {1, 3, 12}},
-};
-// Stage 41 starts by how far its route has come.
-const Start ROUTE_STARTS[] = {{10, 3, 12}, {6, 3, 77}, {4, 3, 97}};
+// Where a stage can begin: its fresh and checkpoint starts and, for stage 41, the later steps of
+// its route from the furthest (step 0 is the fresh start).
+std::vector<StageTile> StageStarts(int stage) {
+    const StageStart& row = g_stageStarts[stage - 1];
+    std::vector<StageTile> starts = {{row.area, row.tileX, row.tileY},
+                                     {row.checkpointArea, row.checkpointTileX, row.checkpointTileY}};
+    if (stage == 41)
+        for (int step = 3; step >= 1; --step) starts.push_back(g_routeStarts[step]);
+    return starts;
+}
 
 // Areas whose camera routes, rains, wind zones or ambushes reach further than their doors.
 struct Extent {
@@ -110,10 +96,7 @@ std::vector<int> StageAreas(int stage) {
     const auto add = [&](int a) {
         if (std::find(areas.begin(), areas.end(), a) == areas.end()) areas.push_back(a);
     };
-    add(STARTS[stage - 1][0].area);
-    add(STARTS[stage - 1][1].area);
-    if (stage == 41)
-        for (const Start& s : ROUTE_STARTS) add(s.area);
+    for (const StageTile& start : StageStarts(stage)) add(int(start.area));
     for (const DoorRow& row : DOOR_TABLE) {
         if (row.stage != stage) continue;
         add(row.area);
@@ -347,11 +330,8 @@ bool WriteDemoStages(const std::string& folder) {
             Area area;
             area.number = number;
             // Where the hero arrives: the starts and the door targets.
-            for (const Start& s : STARTS[stage - 1])
-                if (s.area == number) AddSpot(area, s.x, s.y, -1);
-            if (stage == 41)
-                for (const Start& s : ROUTE_STARTS)
-                    if (s.area == number) AddSpot(area, s.x, s.y, -1);
+            for (const StageTile& start : StageStarts(stage))
+                if (int(start.area) == number) AddSpot(area, int(start.tileX), int(start.tileY), -1);
             for (const DoorRow& row : DOOR_TABLE)
                 if (row.stage == stage && row.targetArea == number) AddSpot(area, row.tileX, row.tileY, -1);
             std::vector<int> unplaced;
