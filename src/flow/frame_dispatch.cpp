@@ -166,15 +166,6 @@ StageStep g_stageDrawSteps[STAGE_DRAW_STEP_COUNT] = {
     {"DrawInfoPanel", DrawInfoPanel},
 };
 
-static void OpenWelcomeSign() {
-    g_signIndex = 13;
-    g_signWindowOpen = 1;
-    g_signWindowTicks = 0;
-    g_signWindowState = 0;
-    PlaySoundBuffer(g_sounds[SND_PAGE_A]);
-    g_welcomeShown = 1;
-}
-
 static void FinishExitWipe() {
     if (g_gameOver) {
         ResetToTitle();
@@ -230,7 +221,10 @@ void RunStagePlayFrame() {
             g_doorNumber = 0;
             g_wipeDone = 0;
             g_stageFrozen = 0;
-            if (g_stage == 1 && g_area == 1 && g_highestStage == 0 && !g_welcomeShown) OpenWelcomeSign();
+            if (g_stage == 1 && g_area == 1 && g_highestStage == 0 && !g_welcomeShown) {
+                OpenSignWindow(13); // the welcome text
+                g_welcomeShown = 1;
+            }
         }
     }
     if (g_wipeOutActive) {

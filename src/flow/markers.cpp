@@ -17,13 +17,6 @@
 u32 g_doorNumber = 0;
 Marker g_markers[MARKER_COUNT];
 
-static void OpenSignboard() {
-    g_signWindowOpen = 1;
-    g_signWindowTicks = 0;
-    g_signWindowState = 0;
-    PlaySoundBuffer(g_sounds[SND_PAGE_A]);
-}
-
 static void ClearStageAtGoal() {
     g_stageCleared = 1;
     g_clearTicks = 0;
@@ -63,7 +56,7 @@ void CheckMarkers() {
         if (feetRow < m.y - 32 || feetRow > m.y + 32) continue;
         g_signIndex = i;
         if (i <= MARKER_SIGN_LAST)
-            OpenSignboard();
+            OpenSignWindow(i);
         else if (i == MARKER_GOAL)
             ClearStageAtGoal();
         else if (i <= MARKER_DOOR_LAST)

@@ -236,6 +236,14 @@ f64 SignWindowSlide(u32 state, f64 ticks) {
     return 0;
 }
 
+void OpenSignWindow(i32 sign) {
+    g_signIndex = sign;
+    g_signWindowOpen = 1;
+    g_signWindowTicks = 0;
+    g_signWindowState = 0;
+    PlaySoundBuffer(g_sounds[SND_PAGE_A]);
+}
+
 void UpdateSignWindow() {
     // The same trackers that UpdateButtons advances, which does not run while the window is open.
     UpdateKeyState(VK_UP_KEY, &g_keyStates[0]);

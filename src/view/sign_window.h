@@ -7,6 +7,8 @@ extern i32 g_signIndex; // the sign being read, 0..14 (13 also the welcome); -1 
 extern f64 g_signWindowTicks;
 extern u32 g_signWindowState; // 0 opening, 1 open, 2 closing
 
+// Opens the window on a sign: from its first opening step, with the page sound.
+void OpenSignWindow(i32 sign);
 // Advances the window's own key trackers and its states; called every frame while it is open.
 void UpdateSignWindow();
 // Draws the window while it is open.
