@@ -187,9 +187,7 @@ static void FinishExitWipe() {
             ChangeToStoryScene(SCENE_FATHER_TALK);
             PlaySoundBuffer(g_sounds[SND_PAGE_A]);
         }
-        g_wipeInActive = 1;
-        g_wipeMs = 0;
-        g_wipePattern = u32(RandomRange(0, 7));
+        StartEntryWipe();
     } else {
         ReturnToWorldMap();
     }
