@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "flow/door_table.h"
+#include "flow/markers.h"
 #include "flow/stage_session.h"
 
 namespace {
@@ -32,9 +33,6 @@ constexpr int OBJ_G_CHIP = 192;
 constexpr int OBJ_HEART = 195;
 constexpr int OBJ_SOUL = 197;
 constexpr int OBJ_KEY_1 = 198;
-constexpr int MARKER_CODE = 224;
-constexpr int MARKER_GOAL = 15;
-constexpr int MARKER_KEY_DOOR = 31;
 const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36};
 
 constexpr int MAX_SIZE = 500;
@@ -255,7 +253,7 @@ void BuildLayout(int stage, Area& area) {
 
     // Markers, and the floor around the spots kept clear of creatures and blocks.
     for (const Spot& s : spots) {
-        if (s.marker >= 0) area.Object(s.x, s.y) = MARKER_CODE + s.marker;
+        if (s.marker >= 0) area.Object(s.x, s.y) = MARKER_OBJECT_CODE + s.marker;
         if (!raised(s))
             for (int c = s.x - 4; c <= s.x + 5; ++c)
                 if (c >= 0 && c < w) area.busy[size_t(c)] = true;
@@ -358,7 +356,7 @@ bool WriteDemoStages(const std::string& folder) {
             const int walk = area.Walk();
             const auto stand = [&](int column, int marker) {
                 if (column < 0) return;
-                area.Object(column, walk) = MARKER_CODE + marker;
+                area.Object(column, walk) = MARKER_OBJECT_CODE + marker;
             };
             if (HasKeyDoor(stage, number))
                 for (int key = 0; key < 6; ++key) {
