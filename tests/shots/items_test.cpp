@@ -23,9 +23,9 @@ using ItemTest = ObjectTest;
 // A placed item fills its cell: (column + 0.5) x 32, (row + 0.5) x 32.
 template <class T> std::unique_ptr<T> PlacedAt(int column, int row) {
     if constexpr (std::is_same_v<T, Key>) {
-        return std::make_unique<T>(5, 198, column * 32 + 16, row * 32 + 16, 0.0, 0.0, 0);
+        return std::make_unique<T>(5, OBJ_KEY_1, column * 32 + 16, row * 32 + 16, 0.0, 0.0, 0);
     } else {
-        return std::make_unique<T>(5, 0, column * 32 + 16, row * 32 + 16, 0.0, 0.0);
+        return std::make_unique<T>(5, OBJ_NONE, column * 32 + 16, row * 32 + 16, 0.0, 0.0);
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(ItemTest, EachClassHasItsBoxOffsetAndLifetime) {
     EXPECT_EQ(fixed->x, 100);
     EXPECT_EQ(fixed->w, 24);
     EXPECT_EQ(fixed->lifetime, 9999999);
-    Key key(7, 201, 112, 144, 0, 0, 3);
+    Key key(7, OBJ_KEY_4, 112, 144, 0, 0, 3);
     EXPECT_EQ(key.keyNumber, 3);
     EXPECT_EQ(key.y, 128);
 }
@@ -119,7 +119,7 @@ TEST_F(ItemTest, AChipThatCannotBeSavedEndsTheGame) {
 
 TEST_F(ItemTest, KeysCountTowardTheKeyDoor) {
     for (int n = 0; n < 6; ++n) {
-        Key key(n, 198 + n, 100, 100, 0, 0, n);
+        Key key(n, MapObjectCode(OBJ_KEY_1 + n), 100, 100, 0, 0, n);
         key.Collect();
         EXPECT_EQ(g_keyTaken[n], 1);
     }
@@ -164,12 +164,12 @@ TEST_F(ItemTest, HeartsHealUpToTheFullMeterAndDoubleWhenUpsideDown) {
         g_soulPower = c.before;
         g_healing = 0;
         if (c.big) {
-            BigHeart h(300, 196, 100, 100, 0, 0);
+            BigHeart h(300, OBJ_BIG_HEART, 100, 100, 0, 0);
             h.roll.rollFrame = c.frame;
             h.Collect();
             EXPECT_EQ(g_healKind, 2u);
         } else {
-            Heart h(300, 195, 100, 100, 0, 0);
+            Heart h(300, OBJ_HEART, 100, 100, 0, 0);
             h.roll.rollFrame = c.frame;
             h.Collect();
             EXPECT_EQ(g_healKind, 1u);
@@ -180,7 +180,7 @@ TEST_F(ItemTest, HeartsHealUpToTheFullMeterAndDoubleWhenUpsideDown) {
 
 TEST_F(ItemTest, AHeartAtAFullMeterOnlyShowsItsEffect) {
     g_soulPower = 8;
-    Heart h(300, 195, 100, 100, 0, 0);
+    Heart h(300, OBJ_HEART, 100, 100, 0, 0);
     h.Collect();
     EXPECT_EQ(g_healing, 0);
     EXPECT_EQ(g_stageFrozen, 0);
@@ -189,12 +189,12 @@ TEST_F(ItemTest, AHeartAtAFullMeterOnlyShowsItsEffect) {
 
 TEST_F(ItemTest, AHeartLandingSlowlyLiesAndOneLandingFastBounces) {
     tile_area::FillRow(10, 100);
-    Heart slow(300, 195, 100, 310, 0, 100); // bottom at 318: lands at 109 px/s
+    Heart slow(300, OBJ_HEART, 100, 310, 0, 100); // bottom at 318: lands at 109 px/s
     for (int i = 0; i < 20 && !g_moveHitFloor; ++i) StepItem(slow);
     ASSERT_TRUE(g_moveHitFloor);
     EXPECT_EQ(slow.vy, 0); // stops dead
     EXPECT_EQ(i32(slow.y) + 16, 320);
-    BigHeart fast(301, 196, 100, 100, 0, 600);
+    BigHeart fast(301, OBJ_BIG_HEART, 100, 100, 0, 600);
     f64 before = fast.vy;
     for (int i = 0; i < 40 && fast.vy > 0; ++i) {
         before = fast.vy;
@@ -205,24 +205,24 @@ TEST_F(ItemTest, AHeartLandingSlowlyLiesAndOneLandingFastBounces) {
 
 TEST_F(ItemTest, AHeartSlowerThan10StopsAndAFasterOneRollsQuarterTurns) {
     tile_area::FillRow(10, 100);
-    Heart stop(300, 195, 100, 312, 9.9, 0);
+    Heart stop(300, OBJ_HEART, 100, 312, 9.9, 0);
     StepItem(stop);
     EXPECT_EQ(stop.vx, 0);
-    Heart air(303, 195, 100, 100, 200, 0);
+    Heart air(303, OBJ_HEART, 100, 100, 200, 0);
     StepItem(air);
     EXPECT_DOUBLE_EQ(air.vx, 200 - 30 * DT);
-    Heart roll(301, 195, 100, 312, 200, 0);
+    Heart roll(301, OBJ_HEART, 100, 312, 200, 0);
     StepItem(roll, 200);
     EXPECT_GT(roll.roll.rollDistance, 32);
     EXPECT_EQ(roll.roll.rollFrame, (i32(roll.roll.rollDistance) / 32) % 4);
-    Heart back(302, 195, 100, 312, -200, 0);
+    Heart back(302, OBJ_HEART, 100, 312, -200, 0);
     StepItem(back, 10);                // about 46 px
     EXPECT_EQ(back.roll.rollFrame, 3); // one quarter the other way
 }
 
 TEST_F(ItemTest, ADroppedHeartBlinksInItsLast90Ticks) {
-    Heart dropped(300, 195, 100, 100, 0, 0);
-    Heart placed(12, 195, 100, 100, 0, 0);
+    Heart dropped(300, OBJ_HEART, 100, 100, 0, 0);
+    Heart placed(12, OBJ_HEART, 100, 100, 0, 0);
     StepItem(dropped, 289); // Update saw age 270 at most
     StepItem(placed, 289);
     EXPECT_EQ(dropped.roll.visible, 1);
@@ -238,11 +238,11 @@ TEST_F(ItemTest, ADroppedHeartBlinksInItsLast90Ticks) {
 
 TEST_F(ItemTest, EveryHundredthSoulGivesALife) {
     g_soulCount = 98;
-    Soul soul(300, 197, 100, 100, 0, 0);
+    Soul soul(300, OBJ_SOUL, 100, 100, 0, 0);
     soul.Collect();
     EXPECT_EQ(g_soulCount, 99u);
     EXPECT_EQ(g_score, 100u);
-    FixedSoul fixed(3, 204, 100, 100, 0, 0);
+    FixedSoul fixed(3, OBJ_FIXED_SOUL, 100, 100, 0, 0);
     fixed.Collect();
     EXPECT_EQ(g_soulCount, 0u);
     EXPECT_EQ(g_score, 200u);
@@ -250,7 +250,7 @@ TEST_F(ItemTest, EveryHundredthSoulGivesALife) {
 
 TEST_F(ItemTest, ADroppedSoulKeepsItsVerticalSpeedAndSwaysWithinItsLimits) {
     tile_area::FillRow(2, 100);
-    Soul soul(300, 197, 100, 200, 0, -60);
+    Soul soul(300, OBJ_SOUL, 100, 200, 0, -60);
     for (int i = 0; i < 300; ++i) {
         StepItem(soul);
         EXPECT_EQ(soul.vy, -60);
@@ -260,7 +260,7 @@ TEST_F(ItemTest, ADroppedSoulKeepsItsVerticalSpeedAndSwaysWithinItsLimits) {
 }
 
 TEST_F(ItemTest, AFixedSoulStaysAndNeverBlinks) {
-    FixedSoul fixed(300, 204, 100, 100, 0, 0);
+    FixedSoul fixed(300, OBJ_FIXED_SOUL, 100, 100, 0, 0);
     StepItem(fixed, 400);
     EXPECT_EQ(fixed.x, 88);
     EXPECT_EQ(fixed.y, 88);

@@ -3,7 +3,6 @@
 
 #include "actors/object_fixture.h"
 #include "platform/asset_manifest.h"
-#include "shots/pending_world.h"
 #include "shots/thrown_shots.h"
 
 using namespace objects;
@@ -47,7 +46,7 @@ TEST_F(ShotRulesTest, TheTypeTableHoldsAll39TypesInOrder) {
 }
 
 TEST_F(ShotRulesTest, AShotIsBuiltAroundItsCentreWithIntegerHalves) {
-    BoneShot b(12, 1, 101, 50, 280, -450);
+    BoneShot b(12, SHOT_BONE, 101, 50, 280, -450);
     EXPECT_EQ(b.ringSlot, 12);
     EXPECT_EQ(b.x, 101 - 11);
     EXPECT_EQ(b.y, 50 - 11);
@@ -59,13 +58,13 @@ TEST_F(ShotRulesTest, AShotIsBuiltAroundItsCentreWithIntegerHalves) {
     EXPECT_EQ(b.lifetime, 180);
     EXPECT_EQ(b.hitKind, SOURCE_PLAYER_SHOT);
     EXPECT_EQ(b.age, 0);
-    StoneShardShot s(3, 5, 101, 51, 0, 0); // 10 x 10: halves 5
+    StoneShardShot s(3, SHOT_STONE_SHARD, 101, 51, 0, 0); // 10 x 10: halves 5
     EXPECT_EQ(s.x, 96);
     EXPECT_EQ(s.y, 46);
 }
 
 TEST_F(ShotRulesTest, EndingMarksTheSlotAndAMarkedShotEndsNoFurther) {
-    BoneShot* b = PlaceShot(4, new BoneShot(4, 1, 100, 100, 0, 0), 1);
+    BoneShot* b = PlaceShot(4, new BoneShot(4, SHOT_BONE, 100, 100, 0, 0), 1);
     EXPECT_FALSE(ShotMarked(*b));
     EndShot(*b, EFFECT_SHOT_POP, 100, 100);
     EXPECT_TRUE(Marked(4));
@@ -75,7 +74,7 @@ TEST_F(ShotRulesTest, EndingMarksTheSlotAndAMarkedShotEndsNoFurther) {
 
 TEST_F(ShotRulesTest, AShotThatBreaksNoBlockSweepsAndStopsAtTiles) {
     tile_area::FillRow(10, 100);
-    BoneShot* b = PlaceShot(0, new BoneShot(0, 1, 100, 300, 0, 600), 1);
+    BoneShot* b = PlaceShot(0, new BoneShot(0, SHOT_BONE, 100, 300, 0, 600), 1);
     StepShot(*b, 5);
     EXPECT_TRUE(Marked(0)); // ended on the floor
     EXPECT_LE(i32(b->y) + b->h, 320);

@@ -19,7 +19,7 @@ using ThrownShotTest = ObjectTest;
 
 TEST_F(ThrownShotTest, ABoneThrownIntoACeilingDropsBackAtAFifthOfItsSpeed) {
     tile_area::FillRow(2, 100); // ceiling up to y 96
-    BoneShot* b = PlaceShot(0, new BoneShot(0, 1, 100, 140, 0, -600), 1);
+    BoneShot* b = PlaceShot(0, new BoneShot(0, SHOT_BONE, 100, 140, 0, -600), 1);
     f64 before = b->vy;
     int passes = 0;
     while (b->vy < 0 && passes++ < 60) {
@@ -34,7 +34,7 @@ TEST_F(ThrownShotTest, ABoneThrownIntoACeilingDropsBackAtAFifthOfItsSpeed) {
 TEST_F(ThrownShotTest, ABoneMeetingACeilingAndAWallAtOnceIsNotDestroyed) {
     tile_area::FillRow(2, 100);
     tile_area::FillColumn(2, 100); // a corner at (96, 96)
-    BoneShot* b = PlaceShot(0, new BoneShot(0, 1, 112, 112, -500, -500), 1);
+    BoneShot* b = PlaceShot(0, new BoneShot(0, SHOT_BONE, 112, 112, -500, -500), 1);
     bool both = false;
     for (int i = 0; i < 10 && b->vy < 0; ++i) {
         StepShot(*b);
@@ -47,13 +47,13 @@ TEST_F(ThrownShotTest, ABoneMeetingACeilingAndAWallAtOnceIsNotDestroyed) {
 
 TEST_F(ThrownShotTest, ABoneEndsOnAFloorAndOnAWall) {
     tile_area::FillColumn(6, 100); // wall from x 192
-    BoneShot* w = PlaceShot(1, new BoneShot(1, 1, 150, 100, 600, 0), 1);
+    BoneShot* w = PlaceShot(1, new BoneShot(1, SHOT_BONE, 150, 100, 600, 0), 1);
     StepShot(*w, 10);
     EXPECT_TRUE(Marked(1));
 }
 
 TEST_F(ThrownShotTest, ABoneBouncesOffWhatItDefeatsAndItsLifeShortens) {
-    BoneShot* b = PlaceShot(0, new BoneShot(0, 1, 100, 100, 300, 200), 1);
+    BoneShot* b = PlaceShot(0, new BoneShot(0, SHOT_BONE, 100, 100, 300, 200), 1);
     b->OnHit(HIT_DESTROYED);
     EXPECT_DOUBLE_EQ(b->vx, 210);
     EXPECT_EQ(b->vy, -360);
@@ -76,18 +76,18 @@ TEST_F(ThrownShotTest, ABoneBouncesOffWhatItDefeatsAndItsLifeShortens) {
 
 TEST_F(ThrownShotTest, AStoneEndsWhereItMeetsATile) {
     tile_area::FillRow(10, 100);
-    StoneShot* s = PlaceShot(0, new StoneShot(0, 4, 100, 200, 0, 0), 1);
+    StoneShot* s = PlaceShot(0, new StoneShot(0, SHOT_STONE, 100, 200, 0, 0), 1);
     StepShot(*s);
     EXPECT_DOUBLE_EQ(s->vy, 1200 * DT); // the hero's stone falls at 1200 px/s^2
     StepShot(*s, 60);
     EXPECT_TRUE(Marked(0));
-    StoneShot* e = PlaceShot(1, new StoneShot(1, 4, 100, 100, 0, 0), 0);
+    StoneShot* e = PlaceShot(1, new StoneShot(1, SHOT_STONE, 100, 100, 0, 0), 0);
     StepShot(*e, 80);
     EXPECT_EQ(e->vy, 800); // the enemy's stone: 800 px/s^2 up to 800
 }
 
 TEST_F(ThrownShotTest, AStoneReactsToHits) {
-    StoneShot* s = PlaceShot(0, new StoneShot(0, 4, 100, 100, 0, 0), 1);
+    StoneShot* s = PlaceShot(0, new StoneShot(0, SHOT_STONE, 100, 100, 0, 0), 1);
     s->OnHit(HIT_IGNORED);
     EXPECT_FALSE(Marked(0));
     for (HitResult r : {HIT_SOLID, HIT_BLOCK_BROKEN, HIT_DESTROYED, HIT_HURT, HIT_REPELLED}) {
@@ -98,7 +98,7 @@ TEST_F(ThrownShotTest, AStoneReactsToHits) {
 }
 
 TEST_F(ThrownShotTest, AShardLeavesTheObjectItWasBornInUnharmed) {
-    StoneShardShot* s = PlaceShot(0, new StoneShardShot(0, 5, 100, 100, 0, -300), 0);
+    StoneShardShot* s = PlaceShot(0, new StoneShardShot(0, SHOT_STONE_SHARD, 100, 100, 0, -300), 0);
     StepShot(*s, 8); // age 7.5
     s->OnHit(HIT_SOLID);
     EXPECT_FALSE(Marked(0));
@@ -128,7 +128,7 @@ class BoomerangTest : public ThrownShotTest {
 };
 
 TEST_F(BoomerangTest, TheHerosBoomerangSlowsTurnsAndIsCaughtBackInHisHands) {
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 200, 200, 600, 0, -1), 1);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 200, 200, 600, 0, -1), 1);
     StepShot(*b);
     EXPECT_DOUBLE_EQ(b->vx, 600 - 1300 * DT); // slows along its flight
     int passes = 1;
@@ -145,7 +145,7 @@ TEST_F(BoomerangTest, TheHerosBoomerangSlowsTurnsAndIsCaughtBackInHisHands) {
 }
 
 TEST_F(BoomerangTest, ItIsTakenBackOnlyAfter12Ticks) {
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 200, 200, 0, 0, -1), 1);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 200, 200, 0, 0, -1), 1);
     StepShot(*b, 12); // 11.25 ticks, inside 32 px all the while
     EXPECT_FALSE(Marked(0));
     StepShot(*b);
@@ -153,7 +153,7 @@ TEST_F(BoomerangTest, ItIsTakenBackOnlyAfter12Ticks) {
 }
 
 TEST_F(BoomerangTest, ItSpeedsUpTo950AndKeepsItsLineForTheLast80Pixels) {
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 1300, 200, 0, 0, -1), 1);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 1300, 200, 0, 0, -1), 1);
     StepShot(*b); // turns
     EXPECT_EQ(b->outbound, 0);
     StepShot(*b);
@@ -171,15 +171,16 @@ TEST_F(BoomerangTest, ItSpeedsUpTo950AndKeepsItsLineForTheLast80Pixels) {
 TEST_F(BoomerangTest, ACreaturesBoomerangReturnsToItsLiveThrower) {
     DevilKid* thrower = Place(6, new DevilKid(400, 168, CONTACT_ENEMY, 6, 1));
     g_spawnTable[6].code = 23;
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 408, 185, -600, 0, 6), 0);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 408, 185, -600, 0, 6), 0);
     const int passes = RunUntilMarked(*b, 0, 300);
     EXPECT_LT(passes, 300);
     EXPECT_EQ(b->throwerX, thrower->x + 8);
 }
 
 TEST_F(BoomerangTest, AThrowerThatIsGoneLeavesItFlyingOnUncaught) {
-    BoomerangShot* lost = PlaceShot(0, new BoomerangShot(0, 6, 408, 185, -600, 0, 6), 0); // entry 6 empty
-    BoomerangShot* wild = PlaceShot(1, new BoomerangShot(1, 6, 408, 185, -600, 0, 150), 0);
+    BoomerangShot* lost =
+        PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 408, 185, -600, 0, 6), 0); // entry 6 empty
+    BoomerangShot* wild = PlaceShot(1, new BoomerangShot(1, SHOT_BOOMERANG, 408, 185, -600, 0, 150), 0);
     RunUntilMarked(*lost, 0, 300);
     RunUntilMarked(*wild, 1, 300);
     EXPECT_FALSE(Marked(0));
@@ -192,7 +193,7 @@ TEST_F(BoomerangTest, AThrowerThatIsGoneLeavesItFlyingOnUncaught) {
 TEST_F(BoomerangTest, AnotherActorInTheThrowersEntryIsNoThrower) {
     Place(6, new DevilKid(400, 168, CONTACT_ENEMY, 6, 1));
     g_spawnTable[6].code = 23;
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 408, 185, -600, 0, 6), 0);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 408, 185, -600, 0, 6), 0);
     StepShot(*b, 5);
     // The thrower dies and another creature takes its entry.
     delete g_spawnTable[6].object;
@@ -205,7 +206,7 @@ TEST_F(BoomerangTest, AnotherActorInTheThrowersEntryIsNoThrower) {
 
 TEST_F(BoomerangTest, ItEndsAtAWall) {
     tile_area::FillColumn(10, 100); // from x 320
-    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, 6, 250, 200, 600, 0, -1), 1);
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 250, 200, 600, 0, -1), 1);
     RunUntilMarked(*b, 0, 30);
     EXPECT_TRUE(Marked(0));
     EXPECT_LE(i32(b->x) + 8 + 16, 320); // the inset box met the wall
@@ -216,7 +217,7 @@ TEST_F(BoomerangTest, ItEndsAtAWall) {
 TEST_F(ThrownShotTest, AFireTrapThrownAtAWallDropsAlongItAndBurnsOnTheFloorUntilAge250) {
     tile_area::FillColumn(10, 100); // wall from x 320
     tile_area::FillRow(12, 100);    // floor at y 384
-    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, 7, 290, 300, 400, 0), 1);
+    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, SHOT_FIRE_TRAP, 290, 300, 400, 0), 1);
     while (!f->landed) StepShot(*f);
     EXPECT_EQ(f->vx, 0);
     EXPECT_EQ(f->vy, 70);
@@ -243,7 +244,7 @@ TEST_F(ThrownShotTest, AFireTrapThrownAtAWallDropsAlongItAndBurnsOnTheFloorUntil
 
 TEST_F(ThrownShotTest, AFireTrapRidesABeltAtItsFullSpeed) {
     for (int c = 0; c < 20; ++c) tile_area::Tile(c, 12) = 211; // +135
-    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, 7, 200, 370, 0, 200), 1);
+    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, SHOT_FIRE_TRAP, 200, 370, 0, 200), 1);
     StepShot(*f, 3);
     ASSERT_EQ(f->landed, 1);
     const f64 x = f->x;
@@ -253,7 +254,7 @@ TEST_F(ThrownShotTest, AFireTrapRidesABeltAtItsFullSpeed) {
 }
 
 TEST_F(ThrownShotTest, AHitSetsTheFireTrapGoingOutButItKeepsItsBox) {
-    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, 7, 200, 200, 0, 0), 0);
+    FireTrapShot* f = PlaceShot(0, new FireTrapShot(0, SHOT_FIRE_TRAP, 200, 200, 0, 0), 0);
     f->OnHit(HIT_IGNORED);
     EXPECT_EQ(f->fizzling, 0);
     f->OnHit(HIT_DESTROYED);
