@@ -62,8 +62,9 @@ struct WindZone {
 constexpr int WIND_ZONE_COUNT = 8;
 extern const WindZone g_windZones[WIND_ZONE_COUNT];
 
-// The camera routes. A step's trigger compares one camera coordinate with its waypoint; when it
-// holds, the camera may be set, both autoscroll speeds are set and the step's flag is set.
+// The camera routes (their tables: flow/camera_routes.h). A step's trigger compares one camera coordinate
+// with its waypoint; when it holds, the camera may be set, both autoscroll speeds are set and the step's flag
+// is set.
 enum RouteTrigger : u8 {
     TRIGGER_AT_LEAST, // v >= waypoint
     TRIGGER_AT_MOST,  // v <= waypoint
@@ -85,19 +86,12 @@ struct CameraRoute {
     u32 stage, area; // area 0: any
     int first, count;
 };
-constexpr int ROUTE_STEP_COUNT = 43;
-constexpr int CAMERA_ROUTE_COUNT = 6;
-extern const RouteStep g_routeSteps[ROUTE_STEP_COUNT];
-extern const CameraRoute g_cameraRoutes[CAMERA_ROUTE_COUNT];
 
 // Stage 13's charger drop while the camera waits: (threshold in ticks, flag), in the order tested.
 struct TimedDrop {
     f64 after;
     i32 flag;
 };
-constexpr int TIMED_DROP_COUNT = 10;
-extern const TimedDrop g_timedDrops[TIMED_DROP_COUNT];
-extern const EventSpawn g_timedDropSpawn;
 constexpr f64 TIMED_DROP_END = 910;
 constexpr i32 TIMED_DROP_END_FLAG = 11;
 

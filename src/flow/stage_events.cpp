@@ -1,6 +1,7 @@
 #include "flow/stage_events.h"
 
 #include "bosses/boss_state.h"
+#include "flow/camera_routes.h"
 #include "flow/event_spawn.h"
 #include "flow/event_tables.h"
 #include "flow/stage_flow.h"

@@ -1,5 +1,6 @@
 // The scripted stage events: their tables, the rains, the wind zones, the collapsing floor and the
 // ambushes.
+#include "flow/camera_routes.h"
 #include "flow/event_tables.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"

@@ -1,11 +1,12 @@
 // The camera routes of the auto-scrolling areas: waypoint by waypoint, the camera is set onto the
-// waypoint and the autoscroll speeds change.
+// waypoint and the autoscroll speeds change. A header table, so that the placeholder data tool can
+// lay its riding floors along the routes.
+#pragma once
 #include "flow/event_table_helpers.h"
 #include "flow/event_tables.h"
 
+namespace route_rows {
 using namespace event_rows;
-
-namespace {
 
 constexpr i32 NONE = -1;
 constexpr i32 END = ROUTE_MAP_END;
@@ -35,10 +36,10 @@ constexpr RouteTrigger LE = TRIGGER_AT_MOST;
 constexpr CameraAxis X = AXIS_X;
 constexpr CameraAxis Y = AXIS_Y;
 
-} // namespace
-
 // clang-format off
-const RouteStep g_routeSteps[ROUTE_STEP_COUNT] = {
+constexpr int ROUTE_STEP_COUNT = 43;
+constexpr int CAMERA_ROUTE_COUNT = 6;
+inline constexpr RouteStep g_routeSteps[ROUTE_STEP_COUNT] = {
     // Stage 13 (steps 0 .. 5): a stop for the charger drop, a climb, a run, a descent.
     Stop(0,  X, GE, 72 * T - 1,   0, 0),
     Pass(TIMED_DROP_END_FLAG, X, TRIGGER_TIMED, 0, 50, 0),
@@ -95,7 +96,7 @@ const RouteStep g_routeSteps[ROUTE_STEP_COUNT] = {
     Pass(6, X, GE, 231 * T - 1,  170, 0),
 };
 
-const CameraRoute g_cameraRoutes[CAMERA_ROUTE_COUNT] = {
+inline constexpr CameraRoute g_cameraRoutes[CAMERA_ROUTE_COUNT] = {
     {13, 0, 0, 6},
     {22, 2, 6, 6},
     {26, 2, 12, 1},
@@ -105,9 +106,20 @@ const CameraRoute g_cameraRoutes[CAMERA_ROUTE_COUNT] = {
 };
 
 // Stage 13's chargers drop in from above the stopped view, one per threshold passed.
-const TimedDrop g_timedDrops[TIMED_DROP_COUNT] = {
+constexpr int TIMED_DROP_COUNT = 10;
+inline constexpr TimedDrop g_timedDrops[TIMED_DROP_COUNT] = {
     {760, 10}, {650, 9}, {560, 8}, {485, 7}, {445, 6}, {375, 5}, {290, 4}, {210, 3}, {130, 2}, {35, 1},
 };
 // x gets a random 0 .. 400 added on top.
-const EventSpawn g_timedDropSpawn = {OBJ_AIR_FORCE_KID_CHARGER_V2, CAMX, -200, CAMY, -288, 1};
+inline constexpr EventSpawn g_timedDropSpawn = {OBJ_AIR_FORCE_KID_CHARGER_V2, CAMX, -200, CAMY, -288, 1};
 // clang-format on
+
+} // namespace route_rows
+
+inline constexpr const auto& g_routeSteps = route_rows::g_routeSteps;
+inline constexpr const auto& g_cameraRoutes = route_rows::g_cameraRoutes;
+inline constexpr const auto& g_timedDrops = route_rows::g_timedDrops;
+inline constexpr const auto& g_timedDropSpawn = route_rows::g_timedDropSpawn;
+using route_rows::CAMERA_ROUTE_COUNT;
+using route_rows::ROUTE_STEP_COUNT;
+using route_rows::TIMED_DROP_COUNT;
