@@ -1,6 +1,7 @@
 // Short forms for writing the event tables row by row as the game's design lists them.
 #pragma once
 #include "flow/event_tables.h"
+#include "world/map_objects.h"
 
 namespace event_rows {
 
@@ -36,24 +37,5 @@ constexpr CameraPlace Anywhere() {
 constexpr SpawnBase FIX = BASE_FIXED;
 constexpr SpawnBase CAMX = BASE_CAMERA_X;
 constexpr SpawnBase CAMY = BASE_CAMERA_Y;
-
-// The map object codes of the creatures and platforms the events bring in.
-constexpr i32 OBJ_DEVIL_KID = 21;
-constexpr i32 OBJ_MUSCLE_BUILDER = 26;
-constexpr i32 OBJ_OCTO_JELLY = 29;
-constexpr i32 OBJ_OCCULT_ANTENNA = 39;
-constexpr i32 OBJ_LITTLE_DOLL_V0 = 45;
-constexpr i32 OBJ_LITTLE_DOLL_V1 = 46;
-constexpr i32 OBJ_LITTLE_DOLL_V2 = 47;
-constexpr i32 OBJ_AIR_FORCE_KID_V1 = 48;
-constexpr i32 OBJ_AIR_FORCE_KID_CHARGER_V2 = 54;
-constexpr i32 OBJ_RUNE_PRINCESS_V0 = 57;
-constexpr i32 OBJ_KID_TANK = 59;
-constexpr i32 OBJ_RUNE_PRINCESS_V1 = 64;
-constexpr i32 OBJ_GOLDEN_ARMOR = 70;
-constexpr i32 OBJ_RANDOM_BOUNCE_BOULDER = 101;
-constexpr i32 OBJ_CRUISING_PLATFORM_V0 = 128;
-constexpr i32 OBJ_CRUISING_PLATFORM_V1 = 129;
-constexpr i32 OBJ_CRUISING_PLATFORM_V4 = 132;
 
 } // namespace event_rows

@@ -2,7 +2,6 @@
 
 #include "bosses/boss_state.h"
 #include "flow/camera_routes.h"
-#include "flow/event_spawn.h"
 #include "flow/event_tables.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
@@ -13,6 +12,7 @@
 #include "platform/sound.h"
 #include "view/atmosphere_overlay.h"
 #include "world/effects.h"
+#include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 u8 g_eventFlags[EVENT_FLAG_COUNT];
@@ -20,7 +20,6 @@ f64 g_eventTicks = 0;
 
 namespace {
 
-constexpr EffectType COLLAPSING_TILE_EFFECT = EffectType(58);
 constexpr i32 COLLAPSE_ROW = 13;
 constexpr i32 COLLAPSE_FIRST_COLUMN = 23;
 constexpr i32 COLLAPSE_LAST_COLUMN = 214;
@@ -209,7 +208,7 @@ void RunCollapsingFloor() {
         u8& cell = g_tileLayer[c * LAYER_ROWS + COLLAPSE_ROW];
         if (cell != 0) {
             cell = 0;
-            SpawnEffect(COLLAPSING_TILE_EFFECT, c * i32(g_tileWidth) + 16,
+            SpawnEffect(EFFECT_COLLAPSING_TILE, c * i32(g_tileWidth) + 16,
                         COLLAPSE_ROW * i32(g_tileHeight) + 16);
         }
     }

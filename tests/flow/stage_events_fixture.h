@@ -15,19 +15,39 @@
 #include "platform/app_shell.h"
 #include "support/harness.h"
 #include "sys/random.h"
+#include "world/actor_factory.h"
 #include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace events_fixture {
 
-// What SpawnActor was asked for, as the ring entry keeps it.
+// What SpawnActor was asked for: the code and point as the ring entry keeps them, the side as the
+// factory hands it to the class.
 struct Spawned {
-    int code, x, y;
+    int code, x, y, side;
     bool operator==(const Spawned&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Spawned& s) {
-    return out << "{code " << s.code << " at " << s.x << ", " << s.y << "}";
+    return out << "{code " << s.code << " at " << s.x << ", " << s.y << " side " << s.side << "}";
+}
+
+// Stands in for every actor class, so that each spawn keeps the side it was made with.
+struct ProbeActor : Actor {
+    u8 side;
+    explicit ProbeActor(const ActorArgs& a) : side(a.side) {
+        x = prevX = a.x;
+        y = prevY = a.y;
+        spawnSlot = a.spawnSlot;
+        contactKind = a.contactKind;
+    }
+    void Update() override {}
+    HitResult TakeHit(i32, HitSource) override { return HIT_IGNORED; }
+    void Draw() override {}
+};
+
+inline Actor* MakeProbe(const ActorArgs& a) {
+    return new ProbeActor(a);
 }
 
 // The demo data through links, with a save folder of the test's own.
@@ -54,6 +74,7 @@ class StageEvents : public testing::Test {
         g_clockTicks = 0;
         SysSeedRandom(1);
         ringStart = g_spawnCursor;
+        for (ActorFactoryRow& row : g_actorFactory) row.make = MakeProbe;
     }
 
     // A camera centre in stage s, area a, over an area of w x h tiles.
@@ -71,7 +92,8 @@ class StageEvents : public testing::Test {
         std::vector<Spawned> out;
         for (u32 i = ringStart; i != g_spawnCursor; i = i + 1 == SPAWN_TABLE_SIZE ? 100 : i + 1) {
             SpawnEntry& e = g_spawnTable[i];
-            out.push_back({e.code, e.x, e.y});
+            const ProbeActor* probe = static_cast<ProbeActor*>(e.object);
+            out.push_back({e.code, e.x, e.y, probe ? probe->side : -1});
             delete e.object;
             e = SpawnEntry{};
         }

@@ -8,6 +8,7 @@
 #include "sys/record.h"
 #include "view/atmosphere_overlay.h"
 #include "bosses/boss_state.h"
+#include "world/effects.h"
 
 using events_fixture::Spawned;
 using events_fixture::StageEvents;
@@ -108,32 +109,37 @@ TEST_F(StageEvents, BoulderRainStaysInsideTheMap) {
     Place(6, 2, 4300, 239, 200, 20);
     g_playerX = 100;
     g_playerY = 100; // 300 above him is above -40
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{101, 0, -40}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{101, 0, -40, 1}}));
     g_clockTicks = 60; // the re-arm late in the cycle
     EXPECT_TRUE(Run().empty());
     g_clockTicks = 90;
     g_playerX = 200 * 32 - 20; // 310 - 250 to his right is past the right edge
     g_playerY = 1000;          // lower than 16 rows above the bottom
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{101, 200 * 32, (20 - 16) * 32}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{101, 200 * 32, (20 - 16) * 32, 1}}));
 }
 
 TEST_F(StageEvents, PrincessesAndFliersComeFromTheSides) {
     // Running left: the princess comes from the left, 320 + 40 out; then 48 + 27 below the top.
     Place(30, 2, 210 * T + 0.75, 500.5);
     g_playerVX = -51;
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{64, 210 * T - 360, 500 - 240 + 75}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{64, 210 * T - 360, 500 - 240 + 75, 0}}));
     g_clockTicks = 120;
     EXPECT_TRUE(Run().empty());
     g_clockTicks = 200;
     g_playerVX = -50; // not faster than 50 to the left: from the right, 320 + 16 + 4
     SysSeedRandom(1);
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{64, 210 * T + 336, 500 - 240 + 75}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{64, 210 * T + 336, 500 - 240 + 75, 1}}));
     // Fliers: 41 -> 0 of 0..99 is below 50, from the right; 18467 -> 40 + 203.
     SysSeedRandom(1);
     g_eventFlags[0] = 0;
     g_clockTicks = 255 * 3 + 29.9; // the last pass of a cycle's window
     Place(28, 2, 1000.5, 700.25);
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1384, 700 - 240 + 243}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1384, 700 - 240 + 243, 1}}));
+    // 18467 -> 56 of 0..99 is not below 50: from the left; then 6334 -> 40 + 69.
+    SysSeedRandom(1);
+    SysRandom();
+    g_eventFlags[0] = 0;
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1000 - 384, 700 - 240 + 109, 0}}));
 }
 
 TEST_F(StageEvents, RainsRunOnlyInTheirPlaces) {
@@ -275,14 +281,31 @@ TEST_F(CollapsingFloor, FallsColumnByColumnBehindTheHero) {
     RunStageEvents(); // starts the fall; nothing falls in this pass
     EXPECT_EQ(g_eventFlags[0], 1);
     EXPECT_EQ(FirstStanding(), 23);
+    const u32 effects = g_effectCursor;
     RunStageEvents();
     EXPECT_EQ(Cell(23), 0);
     EXPECT_EQ(FirstStanding(), 24);
+    ASSERT_EQ(g_effectCursor, effects + 1);
+    EXPECT_EQ(g_effects[effects].type, EFFECT_COLLAPSING_TILE);
+    EXPECT_EQ(g_effects[effects].x, 23 * T + 16);
+    EXPECT_EQ(g_effects[effects].y, 13 * T + 16);
     // One column every 14 ticks: column 24 goes in the pass whose timer reaches 14 (15 x 0.9375).
     for (int pass = 1; pass < 15; ++pass) RunStageEvents();
     EXPECT_EQ(FirstStanding(), 24);
+    EXPECT_EQ(g_effectCursor, effects + 1);
     RunStageEvents();
     EXPECT_EQ(FirstStanding(), 25);
+    EXPECT_EQ(g_effectCursor, effects + 2);
+    EXPECT_EQ(g_effects[effects + 1].x, 24 * T + 16);
+    // An empty cell falls without an effect.
+    Cell(25) = 0;
+    g_eventTicks = 2 * 14;
+    RunStageEvents();
+    EXPECT_EQ(g_effectCursor, effects + 2);
+    g_eventTicks = 3 * 14;
+    RunStageEvents();
+    EXPECT_EQ(Cell(26), 0);
+    EXPECT_EQ(g_effectCursor, effects + 3);
     // Column 214 is the last; the walls of the area around it stay.
     g_eventTicks = (214 - 23) * 14;
     RunStageEvents();
@@ -317,7 +340,7 @@ TEST_F(CollapsingFloor, NeverWritesOutsideTheArea) {
 
 TEST_F(StageEvents, AmbushFiresOncePerVisit) {
     Place(6, 1, 705);
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1089, 96}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1089, 96, 1}}));
     g_cameraX = 900;
     EXPECT_TRUE(Run().empty());
     g_cameraX = 705; // back at the place in the same visit
@@ -326,12 +349,12 @@ TEST_F(StageEvents, AmbushFiresOncePerVisit) {
     ResetStageState();
     TakeSpawns();
     Place(6, 3, 705);
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1089, 96}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 1089, 96, 1}}));
 }
 
 TEST_F(StageEvents, AmbushesSharingAPlaceFireInOrder) {
     Place(6, 1, 2380);
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 2764, 8 * T}, {128, 2764, 10 * T}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{48, 2764, 8 * T, 1}, {128, 2764, 10 * T, 1}}));
     EXPECT_EQ(g_eventFlags[5], 1);
     EXPECT_EQ(g_eventFlags[24], 1);
 }
@@ -345,15 +368,15 @@ TEST_F(StageEvents, AmbushRowsSpawnWhereTheirListsSay) {
     };
     const Case cases[] = {
         // A charger above the climbing view of stage 26 area 2, at a fixed column.
-        {26, 2, 319, 104 * T + 0.5, 0, {{54, 16 * T, 104 * T - 288}}},
+        {26, 2, 319, 104 * T + 0.5, 0, {{54, 16 * T, 104 * T - 288, 1}}},
         // The princesses of the climb come in left of the map.
-        {26, 2, 319, 65 * T, 0, {{57, -64, 65 * T - 208}}},
+        {26, 2, 319, 65 * T, 0, {{57, -64, 65 * T - 208, 0}}},
         // Platforms rising from below the view.
-        {26, 1, 85 * T + 0.9, 300.9, 0, {{132, 85 * T + 288, 300 + 272}}},
+        {26, 1, 85 * T + 0.9, 300.9, 0, {{132, 85 * T + 288, 300 + 272, 1}}},
         // Stage 37's chargers left and right of the view.
-        {37, 1, 130 * T, 800, 8, {{54, 130 * T + 10 * T, 800 - 272}, {54, 130 * T - 4 * T, 800 - 272}}},
+        {37, 1, 130 * T, 800, 8, {{54, 130 * T + 10 * T, 800 - 272, 1}, {54, 130 * T - 4 * T, 800 - 272, 1}}},
         // Stage 48 from the left.
-        {48, 2, 262 * T, 239, 7, {{48, 262 * T - 384, 45 * T}}},
+        {48, 2, 262 * T, 239, 7, {{48, 262 * T - 384, 45 * T, 0}}},
         // Stages and areas without a list.
         {26, 3, 85 * T, 300, 0, {}},
         {22, 1, 160 * T, 239, 0, {}},
@@ -380,8 +403,8 @@ TEST_F(StageEvents, AmbushFlagConditions) {
     g_autoScrollVX = -45;
     const std::vector<Spawned> dolls = Run(); // flags 6 and 7 at once
     ASSERT_EQ(dolls.size(), 6u);
-    EXPECT_EQ(dolls[0], (Spawned{45, 175 * T - 384, 4 * T}));
-    EXPECT_EQ(dolls[5], (Spawned{45, 175 * T - 384, 12 * T}));
+    EXPECT_EQ(dolls[0], (Spawned{45, 175 * T - 384, 4 * T, 0}));
+    EXPECT_EQ(dolls[5], (Spawned{45, 175 * T - 384, 12 * T, 0}));
     // The creatures of flags 8 .. 12 wait for the turn back right at column 161 (flag 5).
     g_cameraX = 183 * T;
     EXPECT_TRUE(Run().empty()); // the route's flag 5 step needs cx <= 161t - 1
@@ -395,10 +418,10 @@ TEST_F(StageEvents, AmbushFlagConditions) {
     TakeSpawns();
     Place(13, 1, 100 * T - 1, 33 * T);
     g_eventFlags[0] = g_eventFlags[11] = 1;
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{54, 92 * T, 33 * T - 288}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{54, 92 * T, 33 * T - 288, 1}}));
     g_cameraY = 25 * T;
     g_eventFlags[13] = 1;
     EXPECT_TRUE(Run().empty());
     g_eventFlags[13] = 0;
-    EXPECT_EQ(Run(), (std::vector<Spawned>{{54, 93 * T, 25 * T - 288}}));
+    EXPECT_EQ(Run(), (std::vector<Spawned>{{54, 93 * T, 25 * T - 288, 1}}));
 }
