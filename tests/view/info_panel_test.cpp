@@ -148,9 +148,7 @@ class InfoPage : public ViewTest {
         return nullptr;
     }
     // The prompt at (420, 442), its last 10 rows cut off by the screen's bottom.
-    static const SysBlitRecord* Footer() {
-        return At(420, 442, PIC_TITLE_2);
-    }
+    static const SysBlitRecord* Footer() { return At(420, 442, PIC_TITLE_2); }
 };
 
 TEST_F(InfoPage, ClosedPageDrawsNothing) {

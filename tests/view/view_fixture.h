@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/asset_manifest.h"
@@ -44,6 +46,26 @@ class ViewTest : public ::testing::Test {
         return nullptr;
     }
 };
+
+// The placeholder data seen through links, with a save folder of the test's own, so that tests
+// running side by side never share a save file.
+inline std::string DemoFolderWithOwnSave(const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string demo = harness::DemoDataFolder();
+    const std::string folder = harness::TempFolder(name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+        if (entry.path().filename() != "SaveData")
+            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+    return folder;
+}
+
+// Writes the back buffer for a person to look at, under the test data folder.
+inline void SaveScreenshot(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(GAME_TEST_DATA_DIR) / "screenshots";
+    fs::create_directories(folder);
+    EXPECT_TRUE(harness::SavePng((folder / name).string())) << name;
+}
 
 inline bool SameRect(const SysRect& r, int left, int top, int right, int bottom) {
     return r.left == left && r.top == top && r.right == right && r.bottom == bottom;
