@@ -65,10 +65,13 @@ TEST(StageView, StageOnePlayingAndPaused) {
     harness::StepPasses(1); // drawn before the wipe's time moves on
     SaveScreenshot("stage1-start-banner.png");
 
-    // The welcome text greets a new player; a key closes it.
+    // The welcome text greets a new player; Space closes the window and does not open the page.
     ASSERT_TRUE(StepUntil([] { return g_signWindowOpen && g_signWindowState == 1; }));
-    harness::TapKey('Z');
+    harness::TapKey(VK_SPACE_KEY);
+    EXPECT_EQ(g_signWindowState, 2u);
     ASSERT_TRUE(StepUntil(Playing));
+    harness::StepPasses(5);
+    EXPECT_EQ(g_infoPanelState, 0u);
     harness::StepPasses(30);
     SaveScreenshot("stage1-playing.png");
     // The bare hero: the left meter shows only empty cells, the right one the full soul power.
