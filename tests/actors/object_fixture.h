@@ -20,8 +20,9 @@ inline void MakeArea(u32 columns = 20, u32 rows = 15) {
     g_frameSeconds = f32(DT);
 }
 
-// Puts an actor into spawn entry `slot` as the factory would.
+// Puts an actor into spawn entry `slot` as the factory would, deleting the one there.
 template <class T> T* Place(int slot, T* actor) {
+    delete g_spawnTable[slot].object;
     g_spawnTable[slot].active = 1;
     g_spawnTable[slot].defeated = 0;
     g_spawnTable[slot].object = actor;
@@ -37,8 +38,9 @@ inline void Step(Actor& a, int passes = 1) {
     }
 }
 
-// Puts a shot into ring slot `slot` as SpawnShot would.
+// Puts a shot into ring slot `slot` as SpawnShot would, deleting the one there.
 template <class T> T* PlaceShot(int slot, T* shot, u8 owner) {
+    delete g_shotRing[slot].shot;
     g_shotRing[slot].removeMark = 0;
     g_shotRing[slot].shot = shot;
     shot->owner = owner;
