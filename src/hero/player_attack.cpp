@@ -17,26 +17,10 @@ using namespace hero;
 
 namespace {
 
-// The shot types the hero throws and fires.
-enum HeroShotType : i32 {
-    HERO_SHOT_BONE = 1,
-    HERO_SHOT_STONE = 4,
-    HERO_SHOT_BOOMERANG = 6,
-    HERO_SHOT_FIRE_TRAP = 7,
-    HERO_SHOT_STRANGE_SIGNAL = 18,
-    HERO_SHOT_COSMO_LASER = 19,
-    HERO_SHOT_PETIT_TORNADO = 22,
-    HERO_SHOT_BULLET = 24,
-};
-constexpr EffectType FX_MUZZLE_FLASH = EffectType(33);
-constexpr EffectType FX_MUZZLE_BLAST_A = EffectType(52);
-constexpr EffectType FX_MUZZLE_BLAST_B = EffectType(53);
-
-// A hero-side shot from world (x, y). The shot classes and their factory come with the shot ring;
-// until then a request creates nothing.
-void FireShot(HeroShotType, i32, i32, f64, f64, i32) {}
-// One of the hero's melee boxes. The boxes come with the hit-box ring; until then nothing starts.
-void StartAttackBox(i32) {}
+// A shot of the hero's side from world (x, y).
+void FireShot(ShotType type, i32 x, i32 y, f64 vx, f64 vy, i32 extra) {
+    SpawnShot(type, x, y, vx, vy, 1, extra);
+}
 
 bool OnGround() {
     return g_playerOnGround != 0;
@@ -73,7 +57,7 @@ void ThrowBone() {
     else if (up)
         vx = 70, vy = -580;
     g_formTicks = 12;
-    FireShot(HERO_SHOT_BONE, g_playerFacing ? X() + g_playerWidth : X(), Y() - 9, Forward(vx), vy, 0);
+    FireShot(SHOT_BONE, g_playerFacing ? X() + g_playerWidth : X(), Y() - 9, Forward(vx), vy, 0);
 }
 
 void FireBullet() {
@@ -85,24 +69,23 @@ void FireBullet() {
     else
         x = OnGround() ? X() - 32 : X() - 26;
     y = OnGround() ? Y() + 22 : Y() + 17;
-    FireShot(HERO_SHOT_BULLET, x, y, Forward(800), 0, 0);
+    FireShot(SHOT_BULLET, x, y, Forward(800), 0, 0);
     if (g_playerFacing)
-        SpawnEffect(FX_MUZZLE_BLAST_B, x - 6, y - 3);
+        SpawnEffect(EFFECT_MUZZLE_BLAST_B, x - 6, y - 3);
     else
-        SpawnEffect(FX_MUZZLE_BLAST_A, x + 6, y - 3);
-    SpawnEffect(FX_MUZZLE_FLASH, x, y);
+        SpawnEffect(EFFECT_MUZZLE_BLAST_A, x + 6, y - 3);
+    SpawnEffect(EFFECT_MUZZLE_FLASH, x, y);
 }
 
 void ThrowFire() {
     g_formTicks = 12;
     if (OnGround() && Held(BUTTON_DOWN)) {
-        FireShot(HERO_SHOT_FIRE_TRAP, g_playerFacing ? X() + g_playerWidth + 4 : X() - 4, Y() + 8, 0, 200,
-                 -1);
+        FireShot(SHOT_FIRE_TRAP, g_playerFacing ? X() + g_playerWidth + 4 : X() - 4, Y() + 8, 0, 200, -1);
     } else if (Held(BUTTON_UP)) {
-        FireShot(HERO_SHOT_FIRE_TRAP, i32(g_playerCenterX), Y() - 4, g_playerVX / 3 + Forward(90),
+        FireShot(SHOT_FIRE_TRAP, i32(g_playerCenterX), Y() - 4, g_playerVX / 3 + Forward(90),
                  g_playerVY / 3 - 550, -1);
     } else {
-        FireShot(HERO_SHOT_FIRE_TRAP, g_playerFacing ? X() + g_playerWidth : X(), Y(),
+        FireShot(SHOT_FIRE_TRAP, g_playerFacing ? X() + g_playerWidth : X(), Y(),
                  g_playerVX / 3 + Forward(180), g_playerVY / 3 - 145, -1);
     }
 }
@@ -128,18 +111,18 @@ void Attack() {
     case FORM_SPRING_HOPPER:
         StartPlayerMotion();
         CutRise(200);
-        StartAttackBox(1);
+        StartPlayerAttack(1);
         Sound(SND_THROW01);
         break;
     case FORM_LIZARD_MAN:
         if (!ShotsBelow(1)) break;
         g_formTicks = 12;
-        FireShot(HERO_SHOT_BOOMERANG, g_playerFacing ? X() + g_playerWidth : X(), Y() + 8,
+        FireShot(SHOT_BOOMERANG, g_playerFacing ? X() + g_playerWidth : X(), Y() + 8,
                  Forward(OnGround() ? 600 : 650), OnGround() ? 0 : 480, -1);
         break;
     case FORM_VAMPIRE_KID:
         if (!ShotsBelow(1) || OnGround()) break;
-        FireShot(HERO_SHOT_STONE, i32(g_playerCenterX), Y() + g_playerHeight + 2, 0,
+        FireShot(SHOT_STONE, i32(g_playerCenterX), Y() + g_playerHeight + 2, 0,
                  70 + (g_playerVY > 0 ? g_playerVY : 0), 0);
         break;
     case FORM_MUSCLE_BUILDER:
@@ -161,7 +144,7 @@ void Attack() {
         StartPlayerMotion();
         g_chargeStep = 0;
         g_formSubState = Held(BUTTON_UP) ? 1 : 0;
-        StartAttackBox(Held(BUTTON_UP) ? 8 : 7);
+        StartPlayerAttack(Held(BUTTON_UP) ? 8 : 7);
         break;
     case FORM_TORCH_FLOWER:
         if (!ShotsBelow(6)) break;
@@ -179,7 +162,7 @@ void Attack() {
         if (g_glideActive || g_flapCount >= 3) break;
         StartPlayerMotion();
         g_formSubState = 0;
-        StartAttackBox(5);
+        StartPlayerAttack(5);
         g_flapCount += 1;
         Sound(SND_WIND1);
         break;
@@ -192,17 +175,17 @@ void Attack() {
         StartPlayerMotion();
         g_plasmaField = 1;
         g_plasmaPulseTicks = 0;
-        StartAttackBox(2);
+        StartPlayerAttack(2);
         Sound(SND_JET3);
         break;
     case FORM_OCCULT_ANTENNA: {
         if (!ShotsBelow(1) || OnGround()) break;
         Sound(SND_FLASH_D);
         const i32 x = g_playerFacing ? X() + 12 : X() + 11;
-        FireShot(HERO_SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(135), -45, 0);
-        FireShot(HERO_SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(155), 0, 0);
-        FireShot(HERO_SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(135), 45, 0);
-        SpawnEffect(FX_SHOT_POP, x, Y() - 1);
+        FireShot(SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(135), -45, 0);
+        FireShot(SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(155), 0, 0);
+        FireShot(SHOT_STRANGE_SIGNAL, x, Y() - 1, Forward(135), 45, 0);
+        SpawnEffect(EFFECT_SHOT_POP, x, Y() - 1);
         break;
     }
     case FORM_ARMY_MANIAC: FireBullet(); break;
@@ -215,14 +198,14 @@ void Attack() {
         g_formSubState = 0;
         CutRise(150);
         g_spinTicks = 0;
-        StartAttackBox(6);
+        StartPlayerAttack(6);
         Sound(SND_BOOM_A);
         break;
     case FORM_PERSIAN_KNIGHT:
         StartPlayerMotion();
         g_formSubState = 0;
         CutRise(200);
-        StartAttackBox(10);
+        StartPlayerAttack(10);
         Sound(SND_SWORD_A);
         break;
     case FORM_SNOW_FLOWER:
@@ -241,8 +224,8 @@ void Attack() {
         if (!ShotsBelow(1)) break;
         g_formTicks = 6;
         const i32 x = g_playerFacing ? X() + g_playerWidth - 12 : X() + 12;
-        SpawnEffect(FX_BUBBLE, x, Y() + 6);
-        FireShot(HERO_SHOT_COSMO_LASER, x, Y() + 6, Forward(740), 740, 0);
+        SpawnEffect(EFFECT_BUBBLE, x, Y() + 6);
+        FireShot(SHOT_COSMO_LASER, x, Y() + 6, Forward(740), 740, 0);
         break;
     }
     case FORM_LITTLE_DOLL_RED:
@@ -256,9 +239,9 @@ void Attack() {
         if (!ShotsBelow(2)) break;
         g_formTicks = 6;
         if (g_playerFacing)
-            FireShot(HERO_SHOT_PETIT_TORNADO, X() + 28, Y() + 8, 200, 100, 1);
+            FireShot(SHOT_PETIT_TORNADO, X() + 28, Y() + 8, 200, 100, 1);
         else
-            FireShot(HERO_SHOT_PETIT_TORNADO, X() - 12, Y() + 8, -200, 100, 0);
+            FireShot(SHOT_PETIT_TORNADO, X() - 12, Y() + 8, -200, 100, 0);
         break;
     default: break; // the ghost and the star have no attack
     }
@@ -276,24 +259,17 @@ void RunCharge() {
         StartPlayerMotion();
         const bool full = g_chargeTicks >= 60;
         g_formSubState = full ? 2 : 0;
-        StartAttackBox(full ? 9 : 7);
+        StartPlayerAttack(full ? 9 : 7);
         g_chargeActive = 0;
         g_chargeTicks = 0;
         g_chargeStep = 0;
     }
 }
 
-// The actor the hero stands on, when it is alive in its entry.
-Actor* StoodOnActor() {
-    if (g_standingOnSlot < 0 || g_standingOnSlot >= SPAWN_TABLE_SIZE) return nullptr;
-    const SpawnEntry& entry = g_spawnTable[g_standingOnSlot];
-    return entry.active ? entry.object : nullptr;
-}
-
 void TryPossession() {
     if (!Held(BUTTON_ATTACK) && !Held(BUTTON_DOWN)) return;
     if (g_playerForm != FORM_HERO || g_stageFrozen || g_playerActing) return;
-    Actor* actor = StoodOnActor();
+    Actor* actor = LiveActor(g_standingOnSlot);
     if (!actor || actor->contactKind != CONTACT_ENEMY || actor->formId == 0) return;
     const i32 slot = g_standingOnSlot;
     g_score += 2 * actor->score;
@@ -311,12 +287,7 @@ void TryPossession() {
     g_invulnerable = 1;
     g_invulnerableTicks = 0;
     // The creature is gone, and the melee boxes it had started go with it.
-    SpawnEntry& entry = g_spawnTable[slot];
-    entry.active = 0;
-    delete entry.object;
-    entry.object = nullptr;
-    for (ActorHitBox& box : g_actorHitBoxes)
-        if (box.ownerSlot == slot) box = ActorHitBox{};
+    FreeSpawnEntry(slot);
 }
 
 } // namespace

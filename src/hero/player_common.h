@@ -34,16 +34,4 @@ inline f64 Clamp(f64 v, f64 lo, f64 hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-// The effect numbers the hero spawns.
-constexpr EffectType FX_SPARK = EffectType(7);
-constexpr EffectType FX_SHOT_POP = EffectType(9);
-constexpr EffectType FX_PUFF = EffectType(13);
-constexpr EffectType FX_BUBBLE = EffectType(14);
-constexpr EffectType FX_JET = EffectType(17);
-constexpr EffectType FX_ONE_UP = EffectType(26);
-constexpr EffectType FX_THREE_UP = EffectType(27);
-constexpr EffectType FX_PLASMA = EffectType(34);
-constexpr EffectType FX_PUFF_LONG = EffectType(36);
-constexpr EffectType FX_WARP_1A = EffectType(43);
-
 } // namespace hero

@@ -21,26 +21,12 @@ struct Box {
     i32 w, h;
 };
 
-// Two boxes touch when a corner of one lies inside the other, borders included.
-bool CornerInside(const Box& a, f64 px, f64 py) {
-    return px >= a.x && px <= a.x + a.w && py >= a.y && py <= a.y + a.h;
-}
-bool CornersTouch(const Box& a, const Box& b) {
-    return CornerInside(a, b.x, b.y) || CornerInside(a, b.x + b.w, b.y) || CornerInside(a, b.x, b.y + b.h) ||
-           CornerInside(a, b.x + b.w, b.y + b.h);
-}
 bool Touch(const Box& a, const Box& b) {
-    return CornersTouch(a, b) || CornersTouch(b, a);
+    return BoxesTouch(a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h);
 }
 
 bool Flipped() {
     return g_playerForm == FORM_PIKO && g_gravityNormal == 0;
-}
-
-Actor* LiveActor(i32 slot) {
-    if (slot < 0 || slot >= SPAWN_TABLE_SIZE) return nullptr;
-    const SpawnEntry& entry = g_spawnTable[slot];
-    return entry.active ? entry.object : nullptr;
 }
 
 i32 Steps(f64 fromX, f64 fromY, f64 toX, f64 toY) {

@@ -112,11 +112,11 @@ void KillPlayer(i32 kind) {
 void AwardExtraLife(i32 x, i32 y) {
     g_lives += 1;
     if (g_lives > MAX_LIVES) g_lives = MAX_LIVES;
-    SpawnEffect(FX_ONE_UP, x, y);
+    SpawnEffect(EFFECT_ONE_UP, x, y);
 }
 
 void AwardThreeLives(i32 x, i32 y) {
     g_lives += 3;
     if (g_lives > MAX_LIVES) g_lives = MAX_LIVES;
-    SpawnEffect(FX_THREE_UP, x, y);
+    SpawnEffect(EFFECT_THREE_UP, x, y);
 }

@@ -36,7 +36,7 @@ i32 TileAt(f64 x, f64 y) {
 // while he is not invulnerable.
 void SpikeHit(i32 code, f64 sparkX, f64 sparkY, u32 facing) {
     if (!IsSpikeTile(code) || g_invulnerable) return;
-    SpawnEffect(FX_SPARK, i32(sparkX), i32(sparkY));
+    SpawnEffect(EFFECT_SPARK, i32(sparkX), i32(sparkY));
     DamagePlayer(1, u8(facing));
 }
 

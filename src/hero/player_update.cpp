@@ -58,15 +58,15 @@ void UpdateHoldJumpAbility(bool wasActive) {
     if (g_hoverEffectTicks < 0) return;
     g_hoverEffectTicks = -10;
     if (form == FORM_PLASMA_BIT) {
-        SpawnEffect(FX_PLASMA, PixelX(15), PixelY(40));
+        SpawnEffect(EFFECT_PLASMA, PixelX(15), PixelY(40));
     } else if (form == FORM_AIR_FORCE_KID) {
-        SpawnEffect(FX_JET, PixelX(8), PixelY(34));
+        SpawnEffect(EFFECT_JET, PixelX(8), PixelY(34));
         Sound(SND_JET1);
     } else {
         const i32 a = RandomRange(0, 16);
         const i32 b = RandomRange(0, 16);
         const i32 x = g_playerFacing ? PixelX() + a - 16 : PixelX() + a + 20;
-        SpawnEffect(FX_PUFF_LONG, x, PixelY() + b + 44);
+        SpawnEffect(EFFECT_PUFF_LONG, x, PixelY() + b + 44);
         g_hoverEffectTicks = -4.5;
         if (!Pressed(BUTTON_JUMP)) {
             const f64 speed = Abs(g_playerVX);
@@ -89,7 +89,7 @@ void UpdateHoldJumpAbility(bool wasActive) {
 // Form 16: a glide that starts or ends shows a puff; its start slows the hero down.
 void UpdateGlideChange(bool wasActive) {
     if (g_playerForm != FORM_RUNE_PRINCESS || (g_glideActive != 0) == wasActive) return;
-    SpawnEffect(FX_PUFF, PixelX(10), PixelY(24));
+    SpawnEffect(EFFECT_PUFF, PixelX(10), PixelY(24));
     Sound(SND_RPG_05);
     if (!g_glideActive) {
         g_glideAnimTicks = 0;
@@ -167,11 +167,11 @@ void GlideMovement() {
 
     if (g_playerTouchLeft && (g_playerContactVX < -350 || g_playerContactVX > 350)) {
         DamagePlayer(1, 0);
-        SpawnEffect(FX_SPARK, PixelX(), PixelY(24));
+        SpawnEffect(EFFECT_SPARK, PixelX(), PixelY(24));
     }
     if (g_playerTouchRight && (g_playerContactVX < -350 || g_playerContactVX > 350)) {
         DamagePlayer(1, 1);
-        SpawnEffect(FX_SPARK, PixelX(20), PixelY(24));
+        SpawnEffect(EFFECT_SPARK, PixelX(20), PixelY(24));
     }
     g_playerX += vx * dt;
     g_playerY += vy * dt;
@@ -361,7 +361,7 @@ bool TryJump() {
         ResetJumpAbilities();
         Sound(JumpSound(form));
     } else if (form == FORM_SPRING_HOPPER && !g_airAbilityUsed) {
-        SpawnEffect(FX_JET, PixelX(8), PixelY(56));
+        SpawnEffect(EFFECT_JET, PixelX(8), PixelY(56));
         Sound(SND_ACT_WAV05);
         g_airAbilityUsed = 1;
         g_playerVY = -j * (direction ? 0.97 : 0.88);
@@ -398,7 +398,7 @@ void TryAirDash() {
     g_invulnerable = 1;
     g_invulnerableTicks = 30;
     Sound(SND_BOOM_B);
-    SpawnEffect(FX_WARP_1A, g_playerFacing ? PixelX(14) : PixelX(15), PixelY(17));
+    SpawnEffect(EFFECT_WARP_1A, g_playerFacing ? PixelX(14) : PixelX(15), PixelY(17));
 }
 
 void MoveVertically() {
