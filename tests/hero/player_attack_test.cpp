@@ -207,6 +207,9 @@ TEST_F(AttackButton, AMotionStartedByTheButtonHandsOverToTheMotionStep) {
     Pass();
     EXPECT_EQ(g_playerActing, 1);
     EXPECT_EQ(g_attackActive, 1);
+    int boxes = 0;
+    for (const PlayerHitBox& box : g_playerHitBoxes) boxes += box.active;
+    EXPECT_EQ(boxes, 1); // attack 1
     // No form has its own motion yet: the motion step ends it in the next pass.
     Pass();
     EXPECT_EQ(g_playerActing, 0);

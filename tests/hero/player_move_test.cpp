@@ -10,6 +10,12 @@ using namespace hero_fixture;
 
 class MoveResolution : public HeroTest {};
 
+int Sparks() {
+    int n = 0;
+    for (const Effect& e : g_effects) n += e.type == EFFECT_SPARK;
+    return n;
+}
+
 TEST_F(MoveResolution, ABeltCarriesTheHeroAndTheLastSpecialTileOfTheRowWins) {
     FillRow(12, 173, 0, 59); // belts to the right at 90 px/s
     StandAt(100);
@@ -59,8 +65,10 @@ TEST_F(MoveResolution, SpikesHurtEveryPassUnlessTheHeroIsInvulnerable) {
     Pass();
     EXPECT_EQ(g_soulPower, 7);
     EXPECT_EQ(g_invulnerable, 1);
+    EXPECT_EQ(Sparks(), 1);
     Passes(20);
     EXPECT_EQ(g_soulPower, 7);
+    EXPECT_EQ(Sparks(), 1); // no spark while invulnerable
     // The invulnerability ends after 80 ticks; then the spikes hurt again.
     for (int i = 0; i < 100 && g_soulPower == 7; ++i) Pass();
     EXPECT_EQ(g_soulPower, 6);
