@@ -98,7 +98,7 @@ void KillPlayer(i32 kind) {
     g_playerForm = FORM_HERO;
     g_stageFrozen = 1;
     Sound(g_lives > 0 ? SND_DEATH : SND_GAMEOVER);
-    if (kind == 0) {
+    if (kind != 1) {
         g_playerKilled = 1;
     } else {
         g_playerFell = 1;

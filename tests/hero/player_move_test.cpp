@@ -149,6 +149,37 @@ TEST_F(MoveResolution, InAnAutoScrollingAreaTheLeftEdgePushingIntoAWallKills) {
     EXPECT_EQ(g_stageFrozen, 1);
 }
 
+TEST_F(MoveResolution, InAnAutoScrollingAreaTheRightEdgePushingIntoAWallKills) {
+    MakeArea(100, 15);
+    FillRow(12, SOLID);
+    for (int r = 0; r < 12; ++r) Tile(20, r) = SOLID; // wall x 640..671
+    g_autoScroll = 1;
+    g_autoScrollVX = 0;
+    g_cameraY = 239;
+    // The right edge at x 698 + 320 - 28 = 990 lets a hero at 682 be.
+    StandAt(682);
+    g_cameraX = 698;
+    Pass();
+    EXPECT_EQ(g_playerKilled, 0);
+    // The edge pulled in to put his left side at 670, inside the wall.
+    StandAt(682);
+    g_cameraX = 670 + 28 - 320;
+    Pass();
+    EXPECT_EQ(g_playerX, 670.0);
+    EXPECT_EQ(g_playerKilled, 1);
+}
+
+TEST_F(MoveResolution, WithoutAutoScrollTheEdgesOnlyStopTheHero) {
+    MakeArea(100, 15);
+    FillRow(12, SOLID);
+    for (int r = 0; r < 12; ++r) Tile(23, r) = SOLID;
+    StandAt(700);
+    g_cameraX = 710 + 319;
+    g_cameraOffsetX = 710 + 319 - 714; // the camera keeps its place: the hero's centre plus this
+    Pass();
+    EXPECT_EQ(g_playerKilled, 0);
+}
+
 struct CameraCase {
     u32 mapWidth, mapHeight;
     f64 centerX, centerY;
