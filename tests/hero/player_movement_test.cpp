@@ -449,3 +449,38 @@ TEST_F(Movement, PushingOutOfTilesStopsAfterTenSteps) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace hero_fixture;
+
+class Glide : public HeroTest {};
+
+TEST_F(Glide, AGlideStartsSlowAndAFastGlideIntoAWallHurts) {
+    MakeArea(60, 300);
+    for (int r = 0; r < 300; ++r) Tile(30, r) = SOLID; // a wall at x 960..991
+    Become(FORM_RUNE_PRINCESS);                        // 20 x 48
+    FloatAt(600, 4000, 300);
+    g_playerVX = 300;
+    g_playerFacing = 1;
+    pad.Set(BUTTON_JUMP, true);
+    Pass(); // the press
+    Pass(); // held: the glide starts, its speed clamped
+    ASSERT_EQ(g_glideActive, 1);
+    EXPECT_LE(g_playerVX, 60 + 190 * f64(DT) + 1e-9);
+    EXPECT_LE(g_playerVY, 160.0);
+    // Gliding right into the wall at more than 350 px/s.
+    g_playerX = g_playerPrevX = 960 - 20 - 2;
+    g_playerVX = 500;
+    Pass(); // the sweep stops him at the wall
+    EXPECT_EQ(g_playerTouchRight, 1);
+    const i32 soul = g_soulPower;
+    g_playerVX = 500;
+    Pass(); // the contact pass saw the speed; the glide movement reads the touch
+    EXPECT_EQ(g_playerForm, u32(FORM_RUNE_PRINCESS));
+    EXPECT_EQ(g_playerStamina, 2);
+    EXPECT_EQ(g_soulPower, soul);
+    EXPECT_EQ(g_playerHurt, 1);
+}
+
+} // namespace
