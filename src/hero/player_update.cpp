@@ -22,11 +22,12 @@ bool Flipped() {
 bool DirectionHeld() {
     return Held(BUTTON_LEFT) || Held(BUTTON_RIGHT);
 }
-i32 PixelX(f64 offset = 0) {
-    return i32(g_playerX + offset);
+// The hero's corner as a pixel (truncated first), plus an offset.
+i32 PixelX(i32 offset = 0) {
+    return i32(g_playerX) + offset;
 }
-i32 PixelY(f64 offset = 0) {
-    return i32(g_playerY + offset);
+i32 PixelY(i32 offset = 0) {
+    return i32(g_playerY) + offset;
 }
 bool Passable(f64 x, f64 y) {
     return IsPassableTile(GetTileAtPixel(i32(x), i32(y))) != 0;
