@@ -3,6 +3,7 @@
 #include "flow/form_params.h"
 #include "hero/player_common.h"
 #include "hero/player_state.h"
+#include "hero/player_update.h"
 
 using namespace hero;
 
@@ -10,23 +11,6 @@ namespace {
 
 bool Flipped() {
     return g_playerForm == FORM_PIKO && g_gravityNormal == 0;
-}
-
-// Lands the hero: the per-jump state resets and he is pressed onto the floor again.
-void GroundReset() {
-    g_airAbilityUsed = 0;
-    g_flapCount = 0;
-    g_hoverEffectTicks = 0;
-    g_hoverTicks = 0;
-    g_airControl = 1.0;
-    g_glideSpeedCap = 0;
-    if (Flipped()) {
-        g_playerVY = -200;
-        g_playerY -= 1;
-    } else {
-        g_playerVY = 200;
-        g_playerY += 1;
-    }
 }
 
 void FallOrLand() {

@@ -320,15 +320,6 @@ void LeaveBodyByRelease() {
     FreeHeroFromTiles(0.00001);
 }
 
-void ResetJumpAbilities() {
-    g_airAbilityUsed = 0;
-    g_flapCount = 0;
-    g_hoverEffectTicks = 0;
-    g_hoverTicks = 0;
-    g_airControl = 1.0;
-    g_glideSpeedCap = 0;
-}
-
 SoundId JumpSound(u32 form) {
     switch (form) {
     case 1:
@@ -403,18 +394,10 @@ void TryAirDash() {
 }
 
 void MoveVertically() {
-    if (OnGround()) {
-        ResetJumpAbilities();
-        if (Flipped()) {
-            g_playerVY = -200;
-            g_playerY -= 1;
-        } else {
-            g_playerVY = 200;
-            g_playerY += 1;
-        }
-    } else {
+    if (OnGround())
+        GroundReset();
+    else
         g_playerY += g_playerVY * Dt();
-    }
 }
 
 void UpdateGravityFlip() {
@@ -473,6 +456,26 @@ bool Blocked(f64 x, f64 y) {
 }
 
 } // namespace
+
+void ResetJumpAbilities() {
+    g_airAbilityUsed = 0;
+    g_flapCount = 0;
+    g_hoverEffectTicks = 0;
+    g_hoverTicks = 0;
+    g_airControl = 1.0;
+    g_glideSpeedCap = 0;
+}
+
+void GroundReset() {
+    ResetJumpAbilities();
+    if (Flipped()) {
+        g_playerVY = -200;
+        g_playerY -= 1;
+    } else {
+        g_playerVY = 200;
+        g_playerY += 1;
+    }
+}
 
 void PlaceHeroOutsideBody() {
     if (g_playerForm == FORM_KID_TANK) {

@@ -3,8 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "flow/form_params.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
@@ -15,6 +13,7 @@
 #include "platform/app_shell.h"
 #include "platform/buttons.h"
 #include "world/spawn_table.h"
+#include "world/tile_area.h"
 #include "world/tile_layer.h"
 
 namespace hero_fixture {
@@ -22,18 +21,11 @@ namespace hero_fixture {
 // The frame time of the worked examples: 1/60 s as the float the shell measures.
 constexpr float DT = float(1.0 / 60.0);
 
-inline u8& Tile(int column, int row) {
-    return g_tileLayer[column * LAYER_ROWS + row];
-}
+using tile_area::Tile;
 
 // An empty area of columns x rows cells.
 inline void MakeArea(u32 columns, u32 rows) {
-    std::memset(g_tileLayer, 0, sizeof g_tileLayer);
-    std::memset(g_frontLayer, 0, sizeof g_frontLayer);
-    g_tileWidth = 32;
-    g_tileHeight = 32;
-    g_mapWidth = columns;
-    g_mapHeight = rows;
+    tile_area::Make(columns, rows);
 }
 
 inline void FillRow(int row, u8 code, int from = 0, int to = -1) {
