@@ -8,6 +8,7 @@
 #include <string>
 
 #include "flow/frame_dispatch.h"
+#include "flow/save_file.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
 #include "flow/wipes.h"
@@ -16,11 +17,38 @@
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
+#include "world/effects.h"
+#include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace {
 
 constexpr int KEY_JUMP = 'X';
+constexpr int KEY_RELEASE = 'C';
+
+// A creature of the devil kid's kind that only stands where it is put.
+class StandingCreature : public Actor {
+  public:
+    StandingCreature(f64 ax, f64 ay) {
+        contactKind = CONTACT_ENEMY;
+        formId = 1;
+        score = 100;
+        contactDamage = 1;
+        x = prevX = ax;
+        y = prevY = ay;
+        w = 16;
+        h = 30;
+    }
+    void Update() override {}
+    HitResult TakeHit(i32, HitSource) override { return HIT_IGNORED; }
+    void Draw() override {}
+};
+
+int EffectsOfType(EffectType type) {
+    int n = 0;
+    for (const Effect& e : g_effects) n += e.type == type;
+    return n;
+}
 
 // The demo data seen through links, with a save folder of its own.
 std::string CourseFolder() {
@@ -125,6 +153,7 @@ TEST(HeroCourse, WalksJumpsAGapIsHurtFallsIntoAPitAndStartsAgain) {
     EXPECT_EQ(g_soulPower, soul - 1);
     EXPECT_EQ(g_invulnerable, 1);
     EXPECT_EQ(g_playerHurt, 1);
+    EXPECT_EQ(EffectsOfType(EFFECT_SPARK), 1);
 
     // Walking on, he falls into the pit and out of the view.
     ASSERT_TRUE(StepUntil([] { return g_playerFell == 1; }, 600));
@@ -142,6 +171,55 @@ TEST(HeroCourse, WalksJumpsAGapIsHurtFallsIntoAPitAndStartsAgain) {
     EXPECT_NEAR(g_playerY, startY, 1.0);
     EXPECT_EQ(g_soulPower, 8);
     EXPECT_EQ(g_playerFell, 0);
+}
+
+TEST(HeroCourse, PossessesACreatureItStandsOnAndLeavesItAgain) {
+    const std::string folder = CourseFolder();
+    ASSERT_TRUE(harness::Boot(folder));
+    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
+    EnterStageOne();
+    ASSERT_TRUE(StepUntil([] { return g_signWindowOpen && g_signWindowState == 1; }));
+    harness::TapKey('Z');
+    ASSERT_TRUE(StepUntil(Playing));
+    const u32 score = g_score;
+
+    // A creature on the floor in a run-time entry of the spawn table; the hero drops onto it.
+    const f64 floorTop = FloorRow() * 32.0;
+    constexpr int SLOT = 120;
+    g_spawnTable[SLOT].active = 1;
+    g_spawnTable[SLOT].object = new StandingCreature(g_playerX + 160, floorTop - 30);
+    g_spawnTable[SLOT].object->spawnSlot = SLOT;
+    g_playerX = g_playerPrevX = g_playerX + 154;
+    g_playerY = g_playerPrevY = floorTop - 30 - 120;
+    g_playerOnGround = 0;
+    ASSERT_TRUE(StepUntil([] { return g_standingOnSlot == SLOT && g_playerOnGround; }, 200));
+    EXPECT_EQ(g_soulPower, 8); // stood on, not hurt
+
+    harness::PressKey(VK_DOWN_KEY);
+    ASSERT_TRUE(StepUntil([] { return g_possessPause == 1; }, 10));
+    harness::ReleaseKey(VK_DOWN_KEY);
+    EXPECT_EQ(g_playerForm, 1u);
+    EXPECT_EQ(g_spawnTable[SLOT].object, nullptr);
+    EXPECT_EQ(g_formSeen[1], 1);
+    EXPECT_EQ(g_score, score + 200);
+    harness::StepPasses(10);
+    Shot(folder, "hero-possessing.png");
+    ASSERT_TRUE(StepUntil(Playing, 100)); // the 50-tick pause
+    EXPECT_EQ(g_possessPause, 0);
+    EXPECT_EQ(g_playerForm, 1u);
+    EXPECT_EQ(g_playerStamina, 2);
+
+    // The release button lets the ghost out where the body stands.
+    const f64 centreX = g_playerCenterX;
+    harness::TapKey(KEY_RELEASE);
+    EXPECT_EQ(g_releasePause, 1);
+    EXPECT_EQ(g_playerForm, 0u);
+    EXPECT_NEAR(g_playerX, centreX - 14, 1.0);
+    ASSERT_TRUE(StepUntil(Playing, 100));
+    EXPECT_EQ(g_releasePause, 0);
+    harness::StepPasses(40);
+    EXPECT_EQ(g_playerOnGround, 1);
+    EXPECT_EQ(g_soulPower, 8);
 }
 
 } // namespace
