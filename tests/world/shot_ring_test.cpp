@@ -289,23 +289,29 @@ TEST_F(ShotRing, BoxesTouchOnlyWhenACornerOfOneLiesInTheOther) {
 }
 
 TEST_F(ShotRing, AnEnemyShotHittingTheHeroHurtsHimFromItsSide) {
-    PlaceHero(300, 200, 28, 45); // centre x 314
-    const int left = Fire(310, 220, 0);
-    const int right = Fire(319, 220, 0);
-    ResolveShotHits();
-    EXPECT_EQ(TestShot::s_hits, (std::vector<ShotHitCall>{{left, HIT_HURT}, {right, HIT_HURT}}));
-    EXPECT_EQ(g_damageRequests, (std::vector<HeroRequest>{{1, 0}, {1, 1}}));
-
-    // The star form repels them; a hero shot never hits him.
+    // The hero's centre x is 314; a shot whose centre lies right of it turns him to the right.
+    for (i32 cx : {310, 314, 315}) {
+        SCOPED_TRACE(cx);
+        ResetStageState();
+        TestShot::s_hits.clear();
+        g_damageRequests.clear();
+        PlaceHero(300, 200, 28, 45);
+        const int slot = Fire(cx, 220, 0);
+        Fire(cx, 220, 1); // a hero shot never hits him
+        ResolveShotHits();
+        EXPECT_EQ(TestShot::s_hits, (std::vector<ShotHitCall>{{slot, HIT_HURT}}));
+        EXPECT_EQ(g_damageRequests, (std::vector<HeroRequest>{{1, u8(cx > 314 ? 1 : 0)}}));
+    }
+    // The star form repels enemy shots; the damage is DamagePlayer's to refuse.
+    ResetStageState();
+    PlaceHero(300, 200, 28, 45);
     TestShot::s_hits.clear();
     g_damageRequests.clear();
     g_playerForm = FORM_STAR_KID;
     const int star = Fire(314, 220, 0);
-    Fire(314, 220, 1);
     ResolveShotHits();
-    EXPECT_EQ(TestShot::s_hits,
-              (std::vector<ShotHitCall>{{left, HIT_REPELLED}, {right, HIT_REPELLED}, {star, HIT_REPELLED}}));
-    EXPECT_EQ(g_damageRequests.size(), 3u);
+    EXPECT_EQ(TestShot::s_hits, (std::vector<ShotHitCall>{{star, HIT_REPELLED}}));
+    EXPECT_EQ(g_damageRequests.size(), 1u);
 }
 
 TEST_F(ShotRing, WhileTheHeroIsInvulnerableEnemyShotsPassHimButStillHitActors) {
