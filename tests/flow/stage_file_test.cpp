@@ -9,9 +9,9 @@
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "sys/headless.h"
-#include "world/item_factory.h"
 #include "world/pickup_list.h"
 #include "world/spawn_table.h"
+#include "world/test_objects.h"
 #include "world/tile_layer.h"
 
 namespace {
@@ -240,33 +240,13 @@ TEST(StageFile, LiveObjectsAreDeletedBeforeTheTablesAreCleared) {
     EXPECT_EQ(g_spawnTable[3].defeated, 1); // the defeated flag keeps its value
 }
 
-// A 16 x 16 item standing for the heart.
-class TestHeart : public Pickup {
-  public:
-    TestHeart(i32 index, MapObjectCode, i32 cx, i32 cy, f64 vx0, f64 vy0) {
-        listIndex = index;
-        w = 16;
-        h = 16;
-        x = cx - w / 2;
-        y = cy - h / 2;
-        prevX = x;
-        prevY = y;
-        vx = vx0;
-        vy = vy0;
-        lifetime = 360;
-    }
-    void Update() override {}
-    void Collect() override {}
-    void Draw() override {}
-};
-
 TEST(StageFile, ItemsNearTheHeroAreCreatedAtTheirCellCentre) {
     // A heart in the hero's cell (5, 2) and one 32 columns further right.
     g_playerX = 5 * 32;
     g_playerY = 2 * 32;
     g_playerWidth = 28;
     g_playerHeight = 45;
-    FindPickupRow(OBJ_HEART)->make = Make<TestHeart>;
+    objects::UseTestItem(OBJ_HEART);
     std::string objects;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 40; ++c) objects += (r == 2 && (c == 5 || c == 37)) ? "195," : "0,";

@@ -15,6 +15,7 @@
 #include "sys/record.h"
 #include "sys/sound.h"
 #include "sys/window.h"
+#include "world/blit_record.h"
 #include "world/effects.h"
 #include "world/screen_shake.h"
 
@@ -24,29 +25,9 @@ constexpr int E1 = PIC_EFFECT_1, E2 = PIC_EFFECT_2, S1 = PIC_SPRITES_1, S2 = PIC
 constexpr int PICTURES[] = {
     E1, E2, S1, S2, PIC_CHARSET_13, PIC_CHARSET_18, PIC_CHARSET_25, PIC_CHARSET_30, PIC_CHIPSET_1};
 
-struct Blit {
-    int picture;
-    int left, top, width, height;
-    int x, y;
-    bool operator==(const Blit&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Blit& b) {
-    return os << "{pic " << b.picture << ", (" << b.left << ", " << b.top << ") " << b.width << "x"
-              << b.height << " at (" << b.x << ", " << b.y << ")}";
-}
-
 std::vector<Blit> RecordedBlits() {
-    std::vector<Blit> out;
-    for (const SysBlitRecord& r : g_sysRecord.blits) {
-        int picture = -1;
-        for (int id : PICTURES) {
-            if (r.src == g_pictures[id].surface) picture = id;
-        }
-        out.push_back({picture, r.rect.left, r.rect.top, r.rect.right - r.rect.left,
-                       r.rect.bottom - r.rect.top, r.x, r.y});
-    }
-    return out;
+    return DrawnBlits(
+        {E1, E2, S1, S2, PIC_CHARSET_13, PIC_CHARSET_18, PIC_CHARSET_25, PIC_CHARSET_30, PIC_CHIPSET_1});
 }
 
 class Effects : public ::testing::Test {
