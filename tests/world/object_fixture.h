@@ -18,6 +18,7 @@ class ObjectTables : public ::testing::Test {
     void SetUp() override {
         tile_area::Make(40, 30);
         ResetStageState();
+        ForgetTestObjects();
         g_stageFrozen = 0;
         g_frameSeconds = 1.0f / 64;
         PlaceCamera(319, 239);

@@ -157,6 +157,24 @@ class TestItem : public Pickup {
     static inline std::vector<int> s_drawn;
 };
 
+// Clears what the test classes recorded and the hooks and sizes a test gave them.
+inline void ForgetTestObjects() {
+    TestActor::s_hits.clear();
+    TestActor::s_drawn.clear();
+    TestActor::s_onConstruct = nullptr;
+    TestActor::s_onUpdate = nullptr;
+    TestActor::s_onHit = nullptr;
+    TestShot::s_w = 8;
+    TestShot::s_h = 8;
+    TestShot::s_lifetime = 9999;
+    TestShot::s_hits.clear();
+    TestShot::s_drawn.clear();
+    TestShot::s_onUpdate = nullptr;
+    TestShot::s_onHit = nullptr;
+    TestItem::s_collected.clear();
+    TestItem::s_drawn.clear();
+}
+
 inline void UseTestActor(i32 code) {
     FindActorRow(code)->make = Make<TestActor>;
 }
