@@ -1,7 +1,8 @@
 // Simple shapes that tell the objects apart at a glance: a red devil kid with horns that looks the
 // way it walks, grey shuttle platforms and a spiked red hazard block, a bone, a stone, a
 // boomerang and flames (orange for the hero's side, violet for the enemy's), a gold chip, a silver
-// and a gold cross, hearts that show their quarter turn, blue soul flames and a yellow key.
+// and a gold cross with their sparkles, hearts that show their quarter turn, blue soul flames and
+// a yellow key.
 #include "demo_pictures_creatures.h"
 
 #include <cmath>
@@ -219,12 +220,29 @@ void PaintItems(const Sheet& s) {
     }
 }
 
+// The crosses' sparkles: four frames of a star that opens and fades, silver ones along a row of
+// the first effect sheet, gold ones down a column of the second.
+void PaintSparkles(const Sheet& s, bool great) {
+    const Rgb c = great ? Rgb{255, 220, 90} : Rgb{235, 240, 255};
+    const double arms[4] = {4, 9, 13, 7};
+    for (int n = 0; n < 4; ++n) {
+        const int l = great ? 224 : 32 * n, t = great ? 128 + 32 * n : 160;
+        s.Fill(l, t, l + 32, t + 32, KEY);
+        const double r = arms[n];
+        s.Bar(l + 16 - r, t + 16, l + 16 + r, t + 16, 0.8, c);
+        s.Bar(l + 16, t + 16 - r, l + 16, t + 16 + r, 0.8, c);
+        s.Disc(l + 16, t + 16, n == 3 ? 1.5 : 2.5, c);
+    }
+}
+
 } // namespace
 
 void PaintCreaturePicture(int slot, int width, int height, uint8_t* rgb) {
     const Sheet sheet{width, height, rgb};
     if (slot == PIC_CHARSET_2 && width >= 256 && height >= 120) PaintDevilKids(sheet);
     if (slot == PIC_CHARSET_1 && width >= 64 && height >= 384) PaintShuttles(sheet);
+    if (slot == PIC_EFFECT_1 && width >= 128 && height >= 192) PaintSparkles(sheet, false);
+    if (slot == PIC_EFFECT_2 && width >= 256 && height >= 256) PaintSparkles(sheet, true);
     if (slot == PIC_SPRITES_1 && width >= 512 && height >= 512) {
         PaintShots(sheet);
         PaintItems(sheet);
