@@ -368,7 +368,8 @@ bool WriteDemoStages(const std::string& folder) {
                     const int c = FreeFloorColumn(area, 10 + key * 6, 1, 1);
                     if (c >= 0) area.Object(c, walk) = OBJ_KEY_1 + key;
                 }
-            if (number == goalArea && !PlaceDemoBoss(stage, area.width, area.height, area.objects, area.busy))
+            if (number == goalArea &&
+                !PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy))
                 stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
             for (int marker : unplaced) stand(FreeFloorColumn(area, area.width - 14, -1, 3), marker);
             for (const Sign& s : SIGNS)
