@@ -195,32 +195,42 @@ void BareFullScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BareFullScreenCopy);
 
-void CrowdedPass(benchmark::State& state) {
-    for (auto _ : state) {
-        RefreshHitBoxes();
-        RefreshEffects();
-        UpdateActors();
-        UpdateShots();
-        ResolveShotHits();
-        ResolvePlayerHitBoxes();
-        ResolveActorHitBoxes();
-        UpdateSpawnTable();
-        UpdateEffects();
-        UpdatePickups();
-        CollectPickups();
-        SpawnPickupsInView();
-        DrawPickups();
-        DrawActors();
-        DrawShots();
-        DrawEffects();
-        benchmark::ClobberMemory();
-    }
+// One pass over the full tables: the object passes of a logic pass, then their drawing.
+void RunCrowdedPass() {
+    RefreshHitBoxes();
+    RefreshEffects();
+    UpdateActors();
+    UpdateShots();
+    ResolveShotHits();
+    ResolvePlayerHitBoxes();
+    ResolveActorHitBoxes();
+    UpdateSpawnTable();
+    UpdateEffects();
+    UpdatePickups();
+    CollectPickups();
+    SpawnPickupsInView();
+    DrawPickups();
+    DrawActors();
+    DrawShots();
+    DrawEffects();
+    benchmark::ClobberMemory();
+}
+
+// What the tables hold after the last pass.
+void CountObjects(benchmark::State& state) {
     state.counters["actors"] = 0;
     for (const SpawnEntry& e : g_spawnTable) state.counters["actors"] += e.object != nullptr;
     state.counters["shots"] = 0;
     for (const ShotSlot& s : g_shotRing) state.counters["shots"] += s.shot != nullptr;
     state.counters["items"] = 0;
     for (const PickupEntry& e : g_pickupList) state.counters["items"] += e.object != nullptr;
+}
+
+void CrowdedPass(benchmark::State& state) {
+    for (auto _ : state) {
+        RunCrowdedPass();
+    }
+    CountObjects(state);
 }
 BENCHMARK(CrowdedPass);
 
@@ -285,30 +295,9 @@ void CrowdedPassReal(benchmark::State& state) {
         state.PauseTiming();
         RefillWithRealObjects();
         state.ResumeTiming();
-        RefreshHitBoxes();
-        RefreshEffects();
-        UpdateActors();
-        UpdateShots();
-        ResolveShotHits();
-        ResolvePlayerHitBoxes();
-        ResolveActorHitBoxes();
-        UpdateSpawnTable();
-        UpdateEffects();
-        UpdatePickups();
-        CollectPickups();
-        SpawnPickupsInView();
-        DrawPickups();
-        DrawActors();
-        DrawShots();
-        DrawEffects();
-        benchmark::ClobberMemory();
+        RunCrowdedPass();
     }
-    state.counters["actors"] = 0;
-    for (const SpawnEntry& e : g_spawnTable) state.counters["actors"] += e.object != nullptr;
-    state.counters["shots"] = 0;
-    for (const ShotSlot& s : g_shotRing) state.counters["shots"] += s.shot != nullptr;
-    state.counters["items"] = 0;
-    for (const PickupEntry& e : g_pickupList) state.counters["items"] += e.object != nullptr;
+    CountObjects(state);
 }
 BENCHMARK(CrowdedPassReal);
 
