@@ -14,6 +14,7 @@
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "platform/sound.h"
+#include "shots/heart_soul.h"
 #include "sys/random.h"
 #include "sys/record.h"
 #include "world/actor_factory.h"
@@ -132,11 +133,11 @@ class BossTest : public ::testing::Test {
         return n;
     }
 
-    // The dropped items of the code in the list.
-    static std::vector<const Pickup*> Dropped(i32 code) {
+    // The hearts among the dropped items.
+    static std::vector<const Pickup*> DroppedHearts() {
         std::vector<const Pickup*> out;
         for (int i = FIRST_DROPPED_PICKUP; i < PICKUP_LIST_SIZE; ++i)
-            if (g_pickupList[i].object && g_pickupList[i].code == code) out.push_back(g_pickupList[i].object);
+            if (dynamic_cast<const Heart*>(g_pickupList[i].object)) out.push_back(g_pickupList[i].object);
         return out;
     }
 };

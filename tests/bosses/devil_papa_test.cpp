@@ -374,7 +374,7 @@ TEST_F(DevilPapaTest, LowFlightSummonsByColourAtItsTimes) {
                 while (roll > row->lastRoll) ++row;
                 const i32 code = row->code[c.colour];
                 if (code == OBJ_HEART) {
-                    EXPECT_FALSE(Dropped(OBJ_HEART).empty());
+                    EXPECT_FALSE(DroppedHearts().empty());
                 } else {
                     ASSERT_FALSE(g_actorsAsked.empty());
                     EXPECT_EQ(g_actorsAsked.back().code, code);
