@@ -9,6 +9,7 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "scenes/scene_common.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/world_map_scene.h"
 
 u32 g_storyPage = 0;
@@ -134,21 +135,6 @@ constexpr StoryStep OPENING_STEPS[13] = {
     Slide(-3840),     Wait(&OPENING_6), Slide(-4480),
 };
 
-constexpr StoryPicture OPENING_PICTURES[23] = {
-    {752, 172, PIC_OPENING, 176, 0, 304, 80},     {864, 200, PIC_OPENING, 32, 8, 160, 64},
-    {1028, 160, PIC_OPENING, 320, 0, 464, 100},   {896, 100, PIC_OPENING, 16, 64, 168, 136},
-    {1412, 180, PIC_OPENING, 32, 144, 184, 216},  {1580, 128, PIC_OPENING, 216, 112, 288, 216},
-    {1668, 140, PIC_OPENING, 328, 96, 448, 232},  {2040, 172, PIC_OPENING, 32, 256, 80, 352},
-    {2100, 140, PIC_OPENING, 104, 240, 184, 368}, {2170, 140, PIC_OPENING, 200, 240, 280, 368},
-    {2240, 140, PIC_OPENING, 288, 240, 368, 368}, {2310, 140, PIC_OPENING, 376, 240, 464, 368},
-    {2726, 194, PIC_OPENING, 24, 392, 80, 464},   {2840, 172, PIC_OPENING, 32, 256, 80, 352},
-    {2900, 140, PIC_OPENING, 104, 240, 184, 368}, {2970, 140, PIC_OPENING, 200, 240, 280, 368},
-    {3340, 170, PIC_OPENING, 120, 400, 168, 472}, {3410, 190, PIC_OPENING, 184, 408, 272, 456},
-    {3530, 120, PIC_OPENING, 328, 376, 472, 504}, {3960, 160, PIC_OPENING, 320, 0, 464, 100},
-    {4066, 100, PIC_OPENING, 16, 64, 168, 136},   {4100, 200, PIC_OPENING, 32, 8, 160, 64},
-    {4260, 180, PIC_OPENING, 24, 392, 80, 464},
-};
-
 // The talk before the father, in its three variants; all open with the same screen.
 constexpr StoryScreen TALK_1 = {
     2, {{"ミルダンが扉を開けると、", Y1}, {"そこにはヌボパパが待っていました。", Y2}}};
@@ -190,17 +176,9 @@ constexpr StoryStep TALK_RETURN_STEPS[7] = {
     Slide(-1920), Wait(&TALK_RETURN_3), Slide(-2560),
 };
 
-constexpr StoryPicture TALK_PICTURES[10] = {
-    {852, 194, PIC_OPENING, 24, 392, 80, 464},  {1016, 172, PIC_OPENING, 32, 256, 80, 352},
-    {780, 100, PIC_EVENT, 160, 0, 224, 192},    {1060, 100, PIC_EVENT, 160, 0, 224, 192},
-    {1576, 172, PIC_OPENING, 32, 256, 80, 352}, {1390, 100, PIC_EVENT, 160, 0, 224, 192},
-    {1730, 100, PIC_EVENT, 160, 0, 224, 192},   {1470, 100, PIC_EVENT, 160, 0, 224, 192},
-    {1650, 100, PIC_EVENT, 160, 0, 224, 192},   {2192, 98, PIC_EVENT, 32, 0, 128, 190},
-};
-
-constexpr StoryScript TALK_FIRST = {TALK_FIRST_STEPS, 7, 3, TALK_PICTURES, 10};
-constexpr StoryScript TALK_AGAIN = {TALK_AGAIN_STEPS, 7, 3, TALK_PICTURES, 10};
-constexpr StoryScript TALK_RETURN = {TALK_RETURN_STEPS, 7, 3, TALK_PICTURES, 10};
+constexpr StoryScript TALK_FIRST = {TALK_FIRST_STEPS, 7, 3, g_fatherTalkPictures, 10};
+constexpr StoryScript TALK_AGAIN = {TALK_AGAIN_STEPS, 7, 3, g_fatherTalkPictures, 10};
+constexpr StoryScript TALK_RETURN = {TALK_RETURN_STEPS, 7, 3, g_fatherTalkPictures, 10};
 
 // The father wakes.
 constexpr StoryScreen WAKE_1 = {3,
@@ -228,12 +206,6 @@ constexpr StoryStep WAKE_STEPS[8] = {
     Slide(-1920), Wait(&WAKE_3), Wait(&WAKE_4), Slide(-2560),
 };
 
-constexpr StoryPicture WAKE_PICTURES[6] = {
-    {852, 194, PIC_OPENING, 24, 392, 80, 464}, {1016, 172, PIC_OPENING, 32, 256, 80, 352},
-    {780, 100, PIC_EVENT, 160, 0, 224, 192},   {1060, 100, PIC_EVENT, 160, 0, 224, 192},
-    {1488, 140, PIC_EVENT, 16, 240, 240, 368}, {2144, 164, PIC_EVENT, 16, 416, 208, 496},
-};
-
 // The opening and the wake-up lead to the world map.
 void LeaveStoryForWorldMap() {
     ChangeToStoryScene(SCENE_WORLD_MAP);
@@ -243,8 +215,8 @@ void LeaveStoryForWorldMap() {
 
 } // namespace
 
-const StoryScript g_openingScript = {OPENING_STEPS, 13, 6, OPENING_PICTURES, 23};
-const StoryScript g_fatherWakesScript = {WAKE_STEPS, 8, 3, WAKE_PICTURES, 6};
+const StoryScript g_openingScript = {OPENING_STEPS, 13, 6, g_openingPictures, 23};
+const StoryScript g_fatherWakesScript = {WAKE_STEPS, 8, 3, g_fatherWakesPictures, 6};
 
 const StoryScript& FatherTalkScript() {
     if (g_highestStage >= 41) return TALK_RETURN;

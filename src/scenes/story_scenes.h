@@ -3,6 +3,7 @@
 // screens that wait for confirm.
 #pragma once
 #include "platform/types.h"
+#include "scenes/scene_pictures.h"
 
 extern u32 g_storyPage;     // the running step of the scene's script
 extern f64 g_storySlide;    // the strip's offset in pixels: 0, then -640 after each slide
@@ -25,12 +26,6 @@ struct StoryStep {
     StoryStepKind kind;
     i32 target;
     const StoryScreen* screen;
-};
-// A picture on the strip: a rectangle of a sheet drawn at strip position (x, y).
-struct StoryPicture {
-    i32 x, y;
-    i32 sheet; // PictureId
-    i32 left, top, right, bottom;
 };
 // A scene's whole script and strip.
 struct StoryScript {

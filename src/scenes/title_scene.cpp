@@ -15,6 +15,7 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "scenes/scene_common.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/world_map_scene.h"
 #include "view/info_panel.h"
 #include "view/pause_control.h"
@@ -234,24 +235,6 @@ void UpdateTitleScene() {
 
 namespace {
 
-// The 25 creatures on the title picture, by form 1..25: where they stand and their coloured
-// picture; the unseen version lies 256 px to the right.
-struct TitleCreature {
-    i32 x, y;
-    i32 left, top, right, bottom;
-};
-constexpr TitleCreature TITLE_CREATURES[25] = {
-    {484, 376, 0, 0, 32, 40},       {160, 192, 0, 48, 32, 120},     {356, 304, 0, 120, 64, 192},
-    {296, 218, 32, 0, 80, 40},      {234, 312, 0, 400, 80, 512},    {104, 296, 88, 200, 136, 320},
-    {200, 266, 0, 344, 80, 384},    {438, 390, 88, 80, 136, 104},   {380, 174, 136, 8, 216, 48},
-    {432, 288, 64, 128, 120, 176},  {158, 376, 32, 64, 80, 104},    {290, 286, 80, 0, 128, 48},
-    {90, 168, 136, 128, 200, 192},  {162, 284, 168, 360, 232, 424}, {190, 360, 0, 192, 48, 248},
-    {470, 178, 0, 264, 72, 328},    {420, 368, 176, 448, 240, 496}, {220, 384, 152, 200, 216, 232},
-    {372, 360, 152, 264, 224, 320}, {32, 272, 88, 360, 160, 512},   {360, 242, 152, 64, 192, 104},
-    {336, 368, 224, 64, 256, 112},  {302, 368, 224, 128, 256, 176}, {268, 360, 224, 192, 256, 240},
-    {138, 368, 224, 0, 256, 48},
-};
-
 void DrawGroundRow(i32 sourceY) {
     for (i32 i = 0; i < 10; ++i) {
         if (i == 0)
@@ -309,7 +292,7 @@ void DrawTitlePicture() {
     if (g_highestStage >= 50) DrawSprite(360, 24, Title1(), 0, 64, 240, 104);
     DrawSprite(536, 368, &g_pictures[PIC_CHARSET_2], 0, 96, 32, 144);
     for (u32 form = 1; form <= 25; ++form) {
-        const TitleCreature& c = TITLE_CREATURES[form - 1];
+        const TitleCreature& c = g_titleCreatures[form - 1];
         const i32 shift = g_formSeen[form] == 1 ? 0 : 256;
         DrawSprite(c.x, c.y, &g_pictures[PIC_TITLE_3], c.left + shift, c.top, c.right + shift, c.bottom);
     }

@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "scenes/map_worlds.h"
 #include "scenes/scene_common.h"
+#include "scenes/scene_pictures.h"
 
 u32 g_mapState = 0;
 f64 g_mapScroll = 0;
@@ -27,13 +28,6 @@ u32 g_mapNotice = 0;
 i32 g_formGridRow = 0;
 i32 g_formGridColumn = 0;
 i32 g_formGridSavedColumn = 0;
-
-const u32 g_formGrid[FORM_GRID_ROWS][FORM_GRID_COLUMNS] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 2, 3, 4, 5, 6, 7, 9},
-    {10, 8, 13, 14, 15, 17, 12, 11},
-    {19, 18, 22, 23, 24, 16, 21, 20},
-};
 
 const char* const g_letterLines[LETTER_PAGE_COUNT][5] = {
     {"むすこよ。元気にしておるか？", "わしだ、ヌボパパじゃ。", "お前を超えるため、日々修行しておる。",
@@ -334,36 +328,12 @@ void DrawWorldGround(i32 row, i32 rowTop) {
     }
 }
 
-struct MapPiece {
-    i32 left, top, right, bottom;
-    i32 x, y; // relative to the row's top edge for y
-};
-
-struct WorldDecor {
-    MapPiece label;
-    i32 landmarkCount;
-    MapPiece landmarks[3];
-};
-
-constexpr WorldDecor WORLD_DECOR[MAP_WORLD_COUNT] = {
-    {{192, 0, 232, 40, 480, 200}, 2, {{200, 48, 288, 120, 360, 184}, {312, 64, 400, 112, 180, 80}}},
-    {{232, 0, 272, 40, 480, 200}, 2, {{200, 136, 344, 192, 140, 184}, {376, 136, 424, 216, 410, 152}}},
-    {{272, 0, 312, 40, 480, 200}, 2, {{208, 232, 344, 256, 160, 210}, {376, 232, 432, 272, 380, 180}}},
-    {{312, 0, 352, 40, 480, 200}, 2, {{208, 280, 336, 384, 350, 120}, {360, 312, 448, 368, 150, 180}}},
-    {{352, 0, 392, 40, 480, 200}, 2, {{208, 400, 360, 456, 150, 70}, {376, 392, 456, 472, 390, 94}}},
-    {{392, 0, 432, 40, 480, 200}, 2, {{8, 208, 96, 288, 420, 60}, {104, 224, 160, 288, 180, 180}}},
-    {{432, 0, 472, 40, 480, 200}, 2, {{8, 344, 56, 432, 156, 160}, {72, 296, 184, 440, 360, 80}}},
-    {{472, 0, 512, 40, 480, 200},
-     3,
-     {{32, 464, 64, 504, 144, 180}, {88, 464, 120, 504, 250, 100}, {136, 464, 168, 504, 350, 190}}},
-};
-
 void DrawPiece(PictureSlot* slot, const MapPiece& p, i32 rowTop) {
     DrawSprite(p.x, rowTop + p.y, slot, p.left, p.top, p.right, p.bottom);
 }
 
 void DrawWorldDecor(i32 row, i32 rowTop) {
-    const WorldDecor& decor = WORLD_DECOR[row];
+    const WorldDecor& decor = g_worldDecor[row];
     DrawPiece(Map1(), decor.label, rowTop);
     for (i32 i = 0; i < decor.landmarkCount; ++i) DrawPiece(Map1(), decor.landmarks[i], rowTop);
 }

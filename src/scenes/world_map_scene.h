@@ -34,10 +34,16 @@ extern i32 g_formGridRow;    // the form grid cursor: row 0 the bare hero, rows 
 extern i32 g_formGridColumn;
 extern i32 g_formGridSavedColumn; // the column to come back to when leaving row 0
 
-// The form of each cell of the form grid; row 0 has the bare hero only.
+// The form of each cell of the form grid; row 0 has the bare hero only. A header table, so that
+// the placeholder data tool can draw the icons in the same order.
 constexpr i32 FORM_GRID_ROWS = 4;
 constexpr i32 FORM_GRID_COLUMNS = 8;
-extern const u32 g_formGrid[FORM_GRID_ROWS][FORM_GRID_COLUMNS];
+inline constexpr u32 g_formGrid[FORM_GRID_ROWS][FORM_GRID_COLUMNS] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 2, 3, 4, 5, 6, 7, 9},
+    {10, 8, 13, 14, 15, 17, 12, 11},
+    {19, 18, 22, 23, 24, 16, 21, 20},
+};
 
 // The father's letter, four pages of five lines (page 4 uses two).
 constexpr i32 LETTER_PAGE_COUNT = 4;
