@@ -175,10 +175,44 @@ void FromTheGoalToTheMapAndAgain(const std::string& folder) {
     EXPECT_EQ(g_stage, 2u);
 }
 
+// Walks the hero to a marker of the area as a player would: holding left or right, jumping when
+// something stops him, then pressing up in front of it. False if he never gets there.
+bool WalkToMarker(int index) {
+    const Marker& m = g_markers[index];
+    if (!m.present) return false;
+    int held = 0;
+    f64 lastX = g_playerX;
+    int stuck = 0;
+    for (int pass = 0; pass < 20000; ++pass) {
+        if (g_gameOver || g_sceneId != SCENE_STAGE) break;
+        const f64 centre = g_playerX + g_playerWidth / 2;
+        const int want = centre < m.x + 8 ? VK_RIGHT_KEY : centre > m.x + 24 ? VK_LEFT_KEY : 0;
+        if (want != held) {
+            if (held) harness::ReleaseKey(held);
+            if (want) harness::PressKey(want);
+            held = want;
+        }
+        if (!held && g_playerOnGround && Playing()) {
+            harness::StepPasses(3);
+            Tap(VK_UP_KEY);
+            return true;
+        }
+        stuck = g_playerX == lastX && Playing() ? stuck + 1 : 0;
+        lastX = g_playerX;
+        if (stuck > 10) {
+            Tap('X'); // a jump over whatever blocks the way
+            stuck = 0;
+            continue;
+        }
+        harness::StepPasses(1);
+    }
+    if (held) harness::ReleaseKey(held);
+    return false;
+}
+
 TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndAgainFromTheSave) {
     const std::string folder = PlayFolder("playthrough");
     PlayToStageOne(folder);
-    // The walk to the goal needs the hero's movement.
     const f64 startX = g_playerX;
     harness::PressKey(VK_RIGHT_KEY);
     harness::StepPasses(30);
@@ -186,7 +220,12 @@ TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndA
     harness::StepPasses(2);
     if (g_playerX == startX)
         GTEST_SKIP() << "the hero does not walk yet, so stage 1 cannot be walked to its goal";
-    FAIL() << "the hero walks now: script the walk through stage 1 to its goal";
+    // Stage 1: the door at the far end of area 1, then the goal of area 2.
+    ASSERT_TRUE(WalkToMarker(MARKER_DOOR_FIRST)) << "the hero did not reach the door of area 1";
+    ASSERT_TRUE(StepUntil([] { return g_area == 2 && Playing(); }));
+    harness::StepPasses(2);
+    ASSERT_TRUE(WalkToMarker(MARKER_GOAL)) << "the hero did not reach the goal";
+    FromTheGoalToTheMapAndAgain(folder);
 }
 
 // The same game with the hero carried to stage 1's door and goal instead of walking there.
