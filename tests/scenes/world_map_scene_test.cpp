@@ -547,3 +547,70 @@ TEST_F(WorldMap, TheLettersPagesStandInTheirPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+// The fade cells drawn as whole 32 x 32 cells: how many, and which cell (-1 none, -2 mixed).
+std::pair<int, int> FadeCells() {
+    int n = 0, cell = -1;
+    for (const SysBlitRecord& b : g_sysRecord.blits) {
+        if (b.src != g_pictures[PIC_MASK].surface || b.rect.bottom - b.rect.top != 32) continue;
+        const int k = b.rect.left / 32;
+        cell = n == 0 || cell == k ? k : -2;
+        ++n;
+    }
+    return {n, n ? cell : -1};
+}
+
+TEST_F(WorldMap, TheFadesFollowTheStateAndItsTimer) {
+    struct Case {
+        u32 state;
+        f64 ticks;
+        int count, cell;
+    } cases[] = {
+        {MAP_ENTER, 0, 300, 7},           {MAP_ENTER, 11.5, 300, 5},
+        {MAP_ENTER, 24, 300, 1},          {MAP_ENTER, 29.9, 300, 0},
+        {MAP_ENTER, 30, 0, -1},           {MAP_START_STAGE, 16.9, 0, -1},
+        {MAP_START_STAGE, 17, 300, 0},    {MAP_START_STAGE, 20, 300, 1},
+        {MAP_START_STAGE, 38, 300, 7},    {MAP_GRID_OPENING, 4, 200, 0},
+        {MAP_GRID_OPENING, 16, 200, 3},   {MAP_GRID, 100, 200, 3},
+        {MAP_LETTER_PAGE_2, 0, 200, 3},   {MAP_G_NOTICE_CLOSING, 0, 200, 3},
+        {MAP_LETTER_CLOSING, 12, 200, 1}, {MAP_LETTER_CLOSING, 15, 200, 0},
+        {MAP_CHOOSE, 5, 0, -1},
+    };
+    g_allClearShown = 1;
+    g_fatherLetterShown = 1;
+    EnterAndChoose(42, 30);
+    for (const Case& c : cases) {
+        g_mapState = c.state;
+        g_sceneTicks = c.ticks;
+        g_sysRecord.Clear();
+        DrawWorldMapScene();
+        const std::pair<int, int> fade = FadeCells();
+        EXPECT_EQ(fade.first, c.count) << c.state << " at " << c.ticks;
+        EXPECT_EQ(fade.second, c.cell) << c.state << " at " << c.ticks;
+    }
+}
+
+TEST_F(WorldMap, ThePanelSlidesInAndOutFromTheRight) {
+    g_allClearShown = 1;
+    g_fatherLetterShown = 1;
+    EnterAndChoose(42, 30);
+    struct Case {
+        u32 state;
+        f64 ticks;
+        int slide;
+    } cases[] = {{MAP_GRID_OPENING, 0, 640}, {MAP_GRID_OPENING, 10, 80}, {MAP_GRID_OPENING, 19.5, 0},
+                 {MAP_GRID, 3, 0},           {MAP_GRID_CLOSING, 5, 10},  {MAP_GRID_CLOSING, 20, 640}};
+    for (const Case& c : cases) {
+        g_mapState = c.state;
+        g_sceneTicks = c.ticks;
+        g_sysRecord.Clear();
+        DrawWorldMapScene();
+        // The bare hero's icon stands at x 136 plus the slide.
+        EXPECT_EQ(BlitAt(PIC_MAP_2, 0, 0, 32, 32, 136 + c.slide, 88), c.slide < 504)
+            << c.state << " " << c.ticks;
+    }
+}
+
+} // namespace
