@@ -119,6 +119,8 @@ TEST_F(WorldMap, TheCursorStandsOnClearedStagesAndTheFirstUnclearedOne) {
         {0, 1, 0, BUTTON_LEFT, 1, MAP_CHOOSE},
         {2, 2, 0, BUTTON_RIGHT, 3, MAP_CHOOSE},
         {2, 3, 0, BUTTON_RIGHT, 3, MAP_CHOOSE}, // 3 is the first uncleared stage
+        {5, 8, 0, BUTTON_RIGHT, 8, MAP_CHOOSE}, // a save's cursor beyond it goes no further
+        {5, 8, 0, BUTTON_LEFT, 7, MAP_CHOOSE},
         {8, 4, 0, BUTTON_RIGHT, 4, MAP_CHOOSE}, // the last of world 1
         {8, 5, 0, BUTTON_LEFT, 5, MAP_CHOOSE},  // the first of world 2
         {8, 6, 0, BUTTON_LEFT, 5, MAP_CHOOSE},
