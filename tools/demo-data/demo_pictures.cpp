@@ -5,6 +5,7 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_pictures_scenes.h"
+#include "demo_pictures_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -311,7 +312,8 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
             break;
         default: img = FrameSheet(640, 512, colour); break;
         }
-        PaintScenePicture(file.slot, img.width, img.height, &img.pixels[0].r); // title, map and story sheets
+        PaintScenePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintViewPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }

@@ -320,8 +320,6 @@ void PaintTitle2(Canvas& cv) {
     for (int e = 0; e < 3; ++e)
         cv.Plate(4, 256 + 64 * e + 6, 252, 320 + 64 * e - 6, {60, 60, 120}, entries[e], WHITE);
     cv.Plate(288, 464, 432, 512, {40, 100, 60}, "X: FORM", WHITE);
-    cv.Plate(272, 336, 464, 384, {60, 60, 120}, "<> X:BACK", WHITE);
-    cv.Plate(272, 400, 464, 448, {120, 50, 50}, "C: LEAVE", WHITE);
 }
 
 void PaintTitle3(Canvas& cv) {
