@@ -42,13 +42,3 @@ void DrawFadePieces(i32 cell, i32 brightRow0, i32 brightRow1) {
             DrawSprite(16 * c, 16 * r, &g_pictures[PIC_MASK], 32 * cell, 0, 32 * cell + 16, 16);
     }
 }
-
-void DrawWindowFrame(i32 c0, i32 c1, i32 r0, i32 r1, i32 dx) {
-    for (i32 r = r0; r <= r1; ++r)
-        for (i32 c = c0; c <= c1; ++c) {
-            const i32 column = c == c0 ? 0 : c == c1 ? 2 : 1;
-            const i32 row = r == r0 ? 0 : r == r1 ? 2 : 1;
-            DrawSprite(32 * c + dx, 32 * r, &g_pictures[PIC_SYSTEM], 32 * column, 32 * row, 32 * column + 32,
-                       32 * row + 32);
-        }
-}

@@ -23,7 +23,3 @@ void DrawFadeScreen(i32 cell);
 // The 16 x 16 top-left piece of fade cell k on every cell of the 40 x 30 grid of 16 pixels, leaving
 // out the grid rows brightRow0..brightRow1 (none when brightRow0 > brightRow1).
 void DrawFadePieces(i32 cell, i32 brightRow0, i32 brightRow1);
-
-// A window frame of the system picture's nine 32 x 32 cells over the cells c0..c1, r0..r1 of the
-// 32-pixel screen grid, every x moved by dx.
-void DrawWindowFrame(i32 c0, i32 c1, i32 r0, i32 r1, i32 dx);

@@ -20,6 +20,7 @@
 #include "scenes/map_worlds.h"
 #include "scenes/scene_common.h"
 #include "scenes/scene_pictures.h"
+#include "view/window_frame.h"
 
 u32 g_mapState = 0;
 f64 g_mapScroll = 0;
@@ -378,7 +379,7 @@ void DrawMapFrame() {
             DrawSprite(32 * c, 32 * r, Map2(), 32 + 32 * c, 0, 64 + 32 * c, 32);
             DrawSprite(544 + 32 * c, 32 * r, Map2(), 160 + 32 * c, 0, 192 + 32 * c, 32);
         }
-    DrawWindowFrame(0, 19, 10, 14, 0);
+    DrawWindowFrame(0, 0, 19, 10, 14);
 }
 
 void DrawEdgeShading() {
@@ -517,7 +518,7 @@ void DrawPanel() {
     const i32 slide = PanelOpening()   ? i32(SlideInOffset(t, 20))
                       : PanelClosing() ? i32(SlideOutOffset(t))
                                        : 0;
-    DrawWindowFrame(3, 16, 2, 8, slide);
+    DrawWindowFrame(slide, 3, 16, 2, 8);
     switch (g_mapState) {
     case MAP_GRID_OPENING:
     case MAP_GRID:
