@@ -5,6 +5,11 @@
 #include "platform/asset_manifest.h"
 #include "platform/display.h"
 #include "platform/drawing.h"
+#include "platform/sound.h"
+
+void PlaySceneSound(SoundId sound) {
+    PlaySoundBuffer(g_sounds[sound]);
+}
 
 bool SceneTimersRun() {
     return g_frameSeconds <= SCENE_FRAME_LIMIT;

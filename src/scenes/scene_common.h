@@ -1,6 +1,10 @@
 // What the scenes outside stage play share: the scene timer rule, slides, fades and the window frame.
 #pragma once
+#include "platform/asset_manifest.h"
 #include "platform/types.h"
+
+// Plays a sound slot from its start.
+void PlaySceneSound(SoundId sound);
 
 // Scene timers move only in frames of at most this length.
 constexpr f64 SCENE_FRAME_LIMIT = 0.2;

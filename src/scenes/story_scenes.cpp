@@ -31,7 +31,7 @@ bool RunStoryScript(const StoryScript& script) {
             g_sceneTicks = 0;
         }
     } else if (g_buttonPressed[BUTTON_CONFIRM]) {
-        PlaySoundBuffer(g_sounds[SND_PAGE_A]);
+        PlaySceneSound(SND_PAGE_A);
         g_storyPage += 1;
     }
     return false;

@@ -64,9 +64,6 @@ PictureSlot* Title1() {
 PictureSlot* Title2() {
     return &g_pictures[PIC_TITLE_2];
 }
-void Play(SoundId sound) {
-    PlaySoundBuffer(g_sounds[sound]);
-}
 
 void SetTitleState(u32 state) {
     g_titleState = state;
@@ -102,7 +99,7 @@ void StepBrowser(u8 forward) {
         entry = StepEncyclopediaEntry(entry, forward);
     } while (entry != 0 && !EncyclopediaEntryShown(entry));
     g_playerForm = entry;
-    Play(SND_PAGE_A);
+    PlaySceneSound(SND_PAGE_A);
 }
 
 void UpdateBrowser() {
@@ -118,7 +115,7 @@ void UpdateBrowser() {
         if (g_buttonPressed[BUTTON_CANCEL]) {
             g_infoPanelState = 3;
             g_infoPanelTicks = 0;
-            Play(SND_CANCEL);
+            PlaySceneSound(SND_CANCEL);
         } else if (g_buttonPressed[BUTTON_RIGHT]) {
             StepBrowser(1);
         } else if (g_buttonPressed[BUTTON_LEFT]) {
@@ -139,16 +136,16 @@ void UpdateBrowser() {
 
 void UpdateMenu() {
     if (g_buttonPressed[BUTTON_CANCEL]) {
-        Play(SND_CANCEL);
+        PlaySceneSound(SND_CANCEL);
         SetTitleState(TITLE_MENU_CLOSING);
     } else if (g_buttonPressed[BUTTON_UP]) {
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         g_titleCursor = (g_titleCursor + 2) % 3;
     } else if (g_buttonPressed[BUTTON_DOWN]) {
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         g_titleCursor = (g_titleCursor + 1) % 3;
     } else if (g_buttonPressed[BUTTON_CONFIRM]) {
-        Play(SND_OK);
+        PlaySceneSound(SND_OK);
         SetTitleState(g_titleCursor == TITLE_ENTRY_START          ? TITLE_TO_GAME
                       : g_titleCursor == TITLE_ENTRY_ENCYCLOPEDIA ? TITLE_TO_ENCYCLOPEDIA
                                                                   : TITLE_QUITTING);
@@ -158,7 +155,7 @@ void UpdateMenu() {
 void StartGame() {
     if (g_highestStage == 0) {
         ChangeToStoryScene(SCENE_OPENING);
-        Play(SND_PAGE_A);
+        PlaySceneSound(SND_PAGE_A);
     } else {
         ChangeScene(SCENE_WORLD_MAP);
         g_mapState = MAP_ENTER;
@@ -171,7 +168,7 @@ void RunTitleState() {
     switch (g_titleState) {
     case TITLE_WAIT_CONFIRM:
         if (g_buttonPressed[BUTTON_CONFIRM]) {
-            Play(SND_OK);
+            PlaySceneSound(SND_OK);
             SetTitleState(TITLE_MENU_OPENING);
         }
         break;
@@ -196,7 +193,7 @@ void RunTitleState() {
             g_infoPanelTicks = 0;
             g_titleSavedForm = g_playerForm;
             g_playerForm = 0;
-            Play(SND_PAGE_A);
+            PlaySceneSound(SND_PAGE_A);
         }
         break;
     case TITLE_TO_GAME:

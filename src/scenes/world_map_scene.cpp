@@ -55,9 +55,6 @@ PictureSlot* Map2() {
 PictureSlot* System() {
     return &g_pictures[PIC_SYSTEM];
 }
-void Play(SoundId sound) {
-    PlaySoundBuffer(g_sounds[sound]);
-}
 
 void SetMapState(u32 state) {
     g_mapState = state;
@@ -88,7 +85,7 @@ void RunEntryChecks() {
         g_allClearShown = 1;
         WriteSaveFile();
         SetMapState(MAP_ALL_CLEAR);
-        Play(SND_UP_1);
+        PlaySceneSound(SND_UP_1);
     }
     if (!g_gWorldOpened) {
         int chips = 0;
@@ -126,30 +123,30 @@ void UpdateStageCursor() {
         g_mapScrollStart = g_mapScroll;
         const i32 lower = stage + i32(world.stageCount);
         g_stage = u32(std::min({lower, nextToPlay, i32(WorldLastStage(place.row + 1))}));
-        Play(SND_PAGE_A);
+        PlaySceneSound(SND_PAGE_A);
         SetMapState(MAP_SCROLL_DOWN);
     } else if (g_buttonPressed[BUTTON_UP]) {
         if (place.row == 0) return;
         g_mapScrollStart = g_mapScroll;
         const i32 higher = stage - i32(g_mapWorlds[place.row - 1].stageCount);
         g_stage = u32(std::min(higher, i32(WorldLastStage(place.row - 1))));
-        Play(SND_PAGE_A);
+        PlaySceneSound(SND_PAGE_A);
         SetMapState(MAP_SCROLL_UP);
     } else if (g_buttonPressed[BUTTON_LEFT]) {
         if (g_stage == world.firstStage) return;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         g_stage -= 1;
     } else if (g_buttonPressed[BUTTON_RIGHT]) {
         // Never beyond the first stage not yet cleared.
         if (g_stage == WorldLastStage(place.row) || stage >= nextToPlay) return;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         g_stage += 1;
     } else if (g_buttonPressed[BUTTON_CONFIRM]) {
-        Play(SND_OK);
+        PlaySceneSound(SND_OK);
         SetMapState(MAP_START_STAGE);
     } else if (g_buttonPressed[BUTTON_CANCEL]) {
         if (g_highestStage < 42) return;
-        Play(SND_PAGE_A);
+        PlaySceneSound(SND_PAGE_A);
         SetMapState(MAP_GRID_OPENING);
         PutGridCursorOn(g_playerForm);
         g_formGridSavedColumn = g_formGridColumn;
@@ -158,19 +155,19 @@ void UpdateStageCursor() {
 
 void UpdateFormGrid() {
     if (g_buttonPressed[BUTTON_CONFIRM]) {
-        Play(SND_OK);
-        Play(SND_PAGE_A);
+        PlaySceneSound(SND_OK);
+        PlaySceneSound(SND_PAGE_A);
         SetMapState(MAP_GRID_CLOSING);
         g_playerForm = g_formGridRow == 0 ? FORM_HERO : g_formGrid[g_formGridRow][g_formGridColumn];
         ApplyPlayerForm();
         PlaceMapHero();
     } else if (g_buttonPressed[BUTTON_CANCEL]) {
-        Play(SND_CANCEL);
+        PlaySceneSound(SND_CANCEL);
         SetMapState(MAP_GRID_CLOSING);
     } else if (g_buttonPressed[BUTTON_UP]) {
         if (g_formGridRow == 0) return;
         g_formGridRow -= 1;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         if (g_formGridRow == 0) {
             g_formGridSavedColumn = g_formGridColumn;
             g_formGridColumn = 0;
@@ -178,16 +175,16 @@ void UpdateFormGrid() {
     } else if (g_buttonPressed[BUTTON_DOWN]) {
         if (g_formGridRow == FORM_GRID_ROWS - 1) return;
         g_formGridRow += 1;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
         if (g_formGridRow == 1) g_formGridColumn = g_formGridSavedColumn;
     } else if (g_buttonPressed[BUTTON_LEFT]) {
         if (g_formGridRow == 0) return;
         g_formGridColumn = (g_formGridColumn + FORM_GRID_COLUMNS - 1) % FORM_GRID_COLUMNS;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
     } else if (g_buttonPressed[BUTTON_RIGHT]) {
         if (g_formGridRow == 0) return;
         g_formGridColumn = (g_formGridColumn + 1) % FORM_GRID_COLUMNS;
-        Play(SND_CURSOR);
+        PlaySceneSound(SND_CURSOR);
     }
 }
 
@@ -216,7 +213,7 @@ void After(f64 ticks, u32 next) {
 // A page that waits for confirm, with the page-turn sound or none.
 void OnConfirm(u32 next, bool cursorSound) {
     if (!g_buttonPressed[BUTTON_CONFIRM]) return;
-    if (cursorSound) Play(SND_CURSOR);
+    if (cursorSound) PlaySceneSound(SND_CURSOR);
     SetMapState(next);
 }
 

@@ -24,18 +24,9 @@
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
+#include "view/view_fixture.h"
 
 namespace {
-
-std::string PlayFolder(const std::string& name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
 
 template <typename Done> bool StepUntil(Done done, int limit = 5000) {
     for (int i = 0; i < limit; ++i) {
@@ -211,7 +202,7 @@ bool WalkToMarker(int index) {
 }
 
 TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndAgainFromTheSave) {
-    const std::string folder = PlayFolder("playthrough");
+    const std::string folder = DemoFolderWithOwnSave("playthrough");
     PlayToStageOne(folder);
     const f64 startX = g_playerX;
     harness::PressKey(VK_RIGHT_KEY);
@@ -230,7 +221,7 @@ TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndA
 
 // The same game with the hero carried to stage 1's door and goal instead of walking there.
 TEST(ScenesPlaythrough, StageOnesGoalLeadsBackToTheMapAndTheSaveStartsTheNextRun) {
-    const std::string folder = PlayFolder("playthrough-carried");
+    const std::string folder = DemoFolderWithOwnSave("playthrough-carried");
     PlayToStageOne(folder);
     UseMarkerAsIfWalkedThere(MARKER_DOOR_FIRST);
     ASSERT_TRUE(StepUntil([] { return g_area == 2 && Playing(); }));
@@ -240,7 +231,7 @@ TEST(ScenesPlaythrough, StageOnesGoalLeadsBackToTheMapAndTheSaveStartsTheNextRun
 }
 
 TEST(ScenesPlaythrough, RReturnsToTheTitleFromEachScene) {
-    const std::string folder = PlayFolder("r-key");
+    const std::string folder = DemoFolderWithOwnSave("r-key");
     ASSERT_TRUE(harness::Boot(folder));
     auto backToTitle = [] {
         Tap('R');
@@ -275,7 +266,7 @@ TEST(ScenesPlaythrough, RReturnsToTheTitleFromEachScene) {
 }
 
 TEST(ScenesPlaythrough, QuitFromTheMenuEndsTheProgram) {
-    const std::string folder = PlayFolder("quit");
+    const std::string folder = DemoFolderWithOwnSave("quit");
     ASSERT_TRUE(harness::Boot(folder));
     StartFromTheTitle(false);
     // Back in the menu: the start entry was chosen, so go round again from a fresh title.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "flow/frame_dispatch.h"
@@ -16,25 +15,14 @@
 #include "platform/sound.h"
 #include "support/harness.h"
 #include "sys/record.h"
+#include "view/view_fixture.h"
 
 namespace scene_fixture {
-
-// A program folder that sees the demo data through links and keeps its own save folder.
-inline std::string DemoFolder(const std::string& name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    fs::create_directories(folder + "SaveData");
-    return folder;
-}
 
 class SceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = DemoFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = DemoFolderWithOwnSave(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(harness::Boot(folder));
         // The loading frame, then start-up: every slot filled and the title entered.
         ASSERT_EQ(harness::StepPasses(2), 2);
