@@ -23,6 +23,7 @@
 #include "scenes/world_map_scene.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
+#include "view/pause_control.h"
 #include "view/sign_window.h"
 #include "view/view_fixture.h"
 
@@ -282,6 +283,32 @@ TEST(ScenesPlaythrough, QuitFromTheMenuEndsTheProgram) {
     EXPECT_EQ(g_titleCursor, u32(TITLE_ENTRY_QUIT));
     Tap('Z');
     ASSERT_TRUE(StepUntil([] { return harness::LoopEnded(); }, 400));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScenesPlaythrough, TheEncyclopediaOpensFromTheMenuAndClosesBackToIt) {
+    const std::string folder = DemoFolderWithOwnSave("encyclopedia");
+    ASSERT_TRUE(harness::Boot(folder));
+    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp && g_sceneTicks2 > 60; }));
+    Tap('Z');
+    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 330; }));
+    Tap('Z');
+    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 530; }));
+    Tap('Z');
+    ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_MENU; }));
+    Tap(VK_DOWN_KEY);
+    Tap('Z');
+    ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_ENCYCLOPEDIA && g_infoPanelState == 2; }));
+    EXPECT_EQ(g_playerForm, 0u);
+    Shot("10-encyclopedia");
+    Tap(VK_RIGHT_KEY); // nothing seen yet: the hero's page again
+    EXPECT_EQ(g_playerForm, 0u);
+    Tap('X');
+    ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_MENU; }));
+    EXPECT_EQ(g_titleCursor, u32(TITLE_ENTRY_ENCYCLOPEDIA));
 }
 
 } // namespace
