@@ -24,6 +24,7 @@
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/pause_control.h"
+#include "world/tile_layer.h"
 #include "view/sign_window.h"
 #include "view/view_fixture.h"
 
@@ -167,12 +168,23 @@ void FromTheGoalToTheMapAndAgain(const std::string& folder) {
     EXPECT_EQ(g_stage, 2u);
 }
 
-// Walks the hero to a marker of the area as a player would: holding left or right, jumping when
-// something stops him, then pressing up in front of it. False if he never gets there.
+// Whether the floor ends within the next two tiles in the walking direction.
+bool GapAhead(int dir) {
+    const i32 feet = i32(g_playerY) + g_playerHeight + 4;
+    const i32 front = dir > 0 ? i32(g_playerX) + g_playerWidth : i32(g_playerX);
+    for (i32 dx = 8; dx <= 56; dx += 16)
+        if (IsPassableTile(GetTileAtPixel(front + dir * dx, feet))) return true;
+    return false;
+}
+
+// Walks the hero to a marker of the area as a player would: holding left or right, jumping over
+// gaps in the floor and whatever stops him, then pressing up in front of the marker. False if he
+// never gets there.
 bool WalkToMarker(int index) {
     const Marker& m = g_markers[index];
     if (!m.present) return false;
     int held = 0;
+    int jumpPasses = 0; // the jump key is held this many passes more
     f64 lastX = g_playerX;
     int stuck = 0;
     for (int pass = 0; pass < 20000; ++pass) {
@@ -184,21 +196,28 @@ bool WalkToMarker(int index) {
             if (want) harness::PressKey(want);
             held = want;
         }
-        if (!held && g_playerOnGround && Playing()) {
+        if (!held && !jumpPasses && g_playerOnGround && Playing()) {
             harness::StepPasses(3);
             Tap(VK_UP_KEY);
             return true;
         }
         stuck = g_playerX == lastX && Playing() ? stuck + 1 : 0;
         lastX = g_playerX;
-        if (stuck > 10) {
-            Tap('X'); // a jump over whatever blocks the way
+        const bool blocked = stuck > 10;
+        const bool gap = held && g_playerOnGround && GapAhead(held == VK_RIGHT_KEY ? 1 : -1);
+        if (!jumpPasses && Playing() && g_playerOnGround && (blocked || gap)) {
+            harness::PressKey('X'); // a long press jumps high and far
+            jumpPasses = 24;
             stuck = 0;
-            continue;
         }
         harness::StepPasses(1);
+        if (jumpPasses && --jumpPasses == 0) {
+            harness::ReleaseKey('X');
+            harness::StepPasses(2);
+        }
     }
     if (held) harness::ReleaseKey(held);
+    if (jumpPasses) harness::ReleaseKey('X');
     return false;
 }
 
@@ -213,7 +232,10 @@ TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndA
     if (g_playerX == startX)
         GTEST_SKIP() << "the hero does not walk yet, so stage 1 cannot be walked to its goal";
     // Stage 1: the door at the far end of area 1, then the goal of area 2.
-    ASSERT_TRUE(WalkToMarker(MARKER_DOOR_FIRST)) << "the hero did not reach the door of area 1";
+    ASSERT_TRUE(WalkToMarker(MARKER_DOOR_FIRST))
+        << "the hero did not reach the door of area 1: he stands at " << g_playerX << ", " << g_playerY
+        << " in scene " << g_sceneId << ", the door at " << g_markers[MARKER_DOOR_FIRST].x << ", "
+        << g_markers[MARKER_DOOR_FIRST].y << (g_gameOver ? ", game over" : "");
     ASSERT_TRUE(StepUntil([] { return g_area == 2 && Playing(); }));
     harness::StepPasses(2);
     ASSERT_TRUE(WalkToMarker(MARKER_GOAL)) << "the hero did not reach the goal";
