@@ -60,8 +60,8 @@ bool OnStoryScreen() {
     return g_sceneId == SCENE_OPENING && g_openingScript.steps[g_storyPage].kind == STORY_WAIT;
 }
 
-// From the booted game's title through the intro and the menu's start entry.
-void StartFromTheTitle(bool shots) {
+// From the title's first frames through the intro's two skips to the open menu.
+void OpenTheMenu(bool shots) {
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp && g_sceneTicks2 > 60; }));
     if (shots) Shot("01-logo");
     Tap('Z'); // the logo fades out
@@ -76,6 +76,11 @@ void StartFromTheTitle(bool shots) {
     ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_MENU; }));
     EXPECT_EQ(g_titleCursor, u32(TITLE_ENTRY_START));
     if (shots) Shot("04-menu");
+}
+
+// From the booted game's title through the intro and the menu's start entry.
+void StartFromTheTitle(bool shots) {
+    OpenTheMenu(shots);
     Tap('Z');
     EXPECT_EQ(g_titleState, u32(TITLE_TO_GAME));
 }
@@ -291,36 +296,17 @@ TEST(ScenesPlaythrough, RReturnsToTheTitleFromEachScene) {
 TEST(ScenesPlaythrough, QuitFromTheMenuEndsTheProgram) {
     const std::string folder = DemoFolderWithOwnSave("quit");
     ASSERT_TRUE(harness::Boot(folder));
-    StartFromTheTitle(false);
-    // Back in the menu: the start entry was chosen, so go round again from a fresh title.
-    Tap('R');
-    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 60; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 330; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 530; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_MENU; }));
+    OpenTheMenu(false);
     Tap(VK_UP_KEY);
     EXPECT_EQ(g_titleCursor, u32(TITLE_ENTRY_QUIT));
     Tap('Z');
     ASSERT_TRUE(StepUntil([] { return harness::LoopEnded(); }, 400));
 }
 
-} // namespace
-
-namespace {
-
 TEST(ScenesPlaythrough, TheEncyclopediaOpensFromTheMenuAndClosesBackToIt) {
     const std::string folder = DemoFolderWithOwnSave("encyclopedia");
     ASSERT_TRUE(harness::Boot(folder));
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp && g_sceneTicks2 > 60; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 330; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_sceneTicks2 > 530; }));
-    Tap('Z');
-    ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_MENU; }));
+    OpenTheMenu(false);
     Tap(VK_DOWN_KEY);
     Tap('Z');
     ASSERT_TRUE(StepUntil([] { return g_titleState == TITLE_ENCYCLOPEDIA && g_infoPanelState == 2; }));
