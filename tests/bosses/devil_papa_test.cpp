@@ -31,14 +31,6 @@ class DevilPapaTest : public BossTest {
         p.y = top;
         p.standing = 0;
     }
-    // Steps until the state is no longer `state`; the passes taken, or -1.
-    static int StepWhile(DevilPapa& p, i32 state, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            objects::Step(p);
-            if (p.state != state) return i;
-        }
-        return -1;
-    }
 };
 
 TEST_F(DevilPapaTest, ValuesOfEachVariant) {
