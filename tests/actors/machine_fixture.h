@@ -1,0 +1,84 @@
+// A small stage for the machinery tests: the game booted on the placeholder data (so every picture
+// and sound slot is filled), an empty tile area, a fixed frame time, and what was drawn and played.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "flow/stage_flow.h"
+#include "hero/player_move.h"
+#include "hero/player_state.h"
+#include "platform/app_shell.h"
+#include "platform/asset_manifest.h"
+#include "platform/display.h"
+#include "platform/sound.h"
+#include "support/harness.h"
+#include "sys/record.h"
+#include "world/spawn_table.h"
+#include "world/tile_area.h"
+
+namespace machine_fixture {
+
+constexpr f32 DT = 1.0f / 64; // 15.625 ms, 0.9375 ticks a pass
+
+class MachineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::Boot(harness::DemoDataFolder()));
+        LoadAllAssets();
+        tile_area::Make(40, 15);
+        g_frameSeconds = DT;
+        g_standingOnSlot = -1;
+        // The hero far away, unless a test puts him somewhere.
+        PutHero(-5000, -5000);
+        g_cameraX = 320;
+        g_cameraY = 240;
+        g_sysRecord.Clear();
+        g_sysRecord.enabled = true;
+    }
+
+    // The hero's 28 x 45 box with its top-left corner at (x, y).
+    static void PutHero(f64 x, f64 y, i32 w = 28, i32 h = 45) {
+        g_playerX = x;
+        g_playerY = y;
+        g_playerWidth = w;
+        g_playerHeight = h;
+        g_playerCenterX = x + w / 2;
+        g_playerCenterY = y + h / 2;
+    }
+
+    // One logic pass for one actor, as the stage runs it: the pass's start position, the clock, then
+    // the actor's update.
+    static void Pass(Actor& a, int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            a.prevX = a.x;
+            a.prevY = a.y;
+            g_clockTicks += 60.0 * g_frameSeconds;
+            a.Update();
+        }
+    }
+
+    // How often the sound of a slot was started since the last Clear.
+    static int Played(int soundId) {
+        int n = 0;
+        for (const void* s : g_sysRecord.sounds) n += s == g_sounds[soundId];
+        return n;
+    }
+
+    // The blits of one Draw call of the actor.
+    static std::vector<SysBlitRecord> DrawnBy(Actor& a) {
+        g_sysRecord.blits.clear();
+        a.Draw();
+        return g_sysRecord.blits;
+    }
+
+    // The world position of a blit (the screen position with the camera and shake taken out).
+    static int WorldX(const SysBlitRecord& b) { return b.x + (i32(g_cameraX) - 319); }
+    static int WorldY(const SysBlitRecord& b) { return b.y + (i32(g_cameraY) - 239); }
+};
+
+inline bool SameRect(const SysRect& r, int left, int top, int right, int bottom) {
+    return r.left == left && r.top == top && r.right == right && r.bottom == bottom;
+}
+
+} // namespace machine_fixture
