@@ -1,0 +1,87 @@
+// A small tile area and one pass of an object as the stage world's passes run it, for the tests
+// of the actor, shot and item classes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/app_shell.h"
+#include "world/pickup_list.h"
+#include "world/shot_ring.h"
+#include "world/spawn_table.h"
+#include "world/tile_area.h"
+
+namespace objects {
+
+constexpr f64 DT = 1.0 / 64; // exact in binary
+constexpr f64 TICKS_PER_PASS = 60 * DT;
+
+// An empty 20 x 15 area of 32-pixel cells and a frame time of 1/64 s.
+inline void MakeArea(u32 columns = 20, u32 rows = 15) {
+    tile_area::Make(columns, rows);
+    g_frameSeconds = f32(DT);
+}
+
+// Puts an actor into spawn entry `slot` as the factory would.
+template <class T> T* Place(int slot, T* actor) {
+    g_spawnTable[slot].active = 1;
+    g_spawnTable[slot].defeated = 0;
+    g_spawnTable[slot].object = actor;
+    return actor;
+}
+
+// One logic pass of an actor: the pass start position, then its Update.
+inline void Step(Actor& a, int passes = 1) {
+    for (int i = 0; i < passes; ++i) {
+        a.prevX = a.x;
+        a.prevY = a.y;
+        a.Update();
+    }
+}
+
+// Puts a shot into ring slot `slot` as SpawnShot would.
+template <class T> T* PlaceShot(int slot, T* shot, u8 owner) {
+    g_shotRing[slot].removeMark = 0;
+    g_shotRing[slot].shot = shot;
+    shot->owner = owner;
+    return shot;
+}
+
+// One pass of a shot as UpdateShots runs it, without the removal: the pass start, Update, ageing.
+inline void StepShot(Shot& s, int passes = 1) {
+    for (int i = 0; i < passes; ++i) {
+        s.prevX = s.x;
+        s.prevY = s.y;
+        s.Update();
+        s.age += 60 * DT;
+    }
+}
+
+inline bool Marked(int slot) {
+    return g_shotRing[slot].removeMark != 0;
+}
+
+// One pass of an item as UpdatePickups runs it; dropped items (entries 300 and up) age.
+inline void StepItem(Pickup& p, int passes = 1) {
+    for (int i = 0; i < passes; ++i) {
+        p.prevX = p.x;
+        p.prevY = p.y;
+        p.Update();
+        if (p.listIndex >= 300) p.age += 60 * DT;
+    }
+}
+
+} // namespace objects
+
+namespace objects {
+
+// Every test starts from an empty area and leaves no object behind.
+class ObjectTest : public ::testing::Test {
+  protected:
+    void SetUp() override { MakeArea(); }
+    void TearDown() override {
+        DeleteAllActors();
+        DeleteAllShots();
+        DeleteAllPickups();
+    }
+};
+
+} // namespace objects
