@@ -19,8 +19,6 @@ struct InertShot : Shot {
 
 class Bumpers : public MachineTest {
   protected:
-    void TearDown() override { DeleteAllShots(); }
-
     // A 12 x 12 shot of the side whose centre is (cx, cy), in ring slot `slot`.
     static InertShot* PutShot(int slot, int cx, int cy, f64 vx, f64 vy, u8 owner = 1) {
         auto* s = new InertShot;

@@ -13,6 +13,7 @@ class Lifts : public MachineTest {
     void TearDown() override {
         g_buttonHeld[BUTTON_UP] = 0;
         g_buttonHeld[BUTTON_DOWN] = 0;
+        MachineTest::TearDown();
     }
 };
 

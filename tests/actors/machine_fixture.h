@@ -15,19 +15,18 @@
 #include "support/harness.h"
 #include "sys/record.h"
 #include "world/spawn_table.h"
+#include "object_fixture.h"
 #include "world/tile_area.h"
 
 namespace machine_fixture {
 
-constexpr f32 DT = 1.0f / 64; // 15.625 ms, 0.9375 ticks a pass
-
-class MachineTest : public ::testing::Test {
+class MachineTest : public objects::ObjectTest {
   protected:
     void SetUp() override {
+        objects::ObjectTest::SetUp();
         ASSERT_TRUE(harness::Boot(harness::DemoDataFolder()));
         LoadAllAssets();
         tile_area::Make(40, 15);
-        g_frameSeconds = DT;
         g_standingOnSlot = -1;
         // The hero far away, unless a test puts him somewhere.
         PutHero(-5000, -5000);
@@ -47,16 +46,8 @@ class MachineTest : public ::testing::Test {
         g_playerCenterY = y + h / 2;
     }
 
-    // One logic pass for one actor, as the stage runs it: the pass's start position, the clock, then
-    // the actor's update.
-    static void Pass(Actor& a, int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            a.prevX = a.x;
-            a.prevY = a.y;
-            g_clockTicks += 60.0 * g_frameSeconds;
-            a.Update();
-        }
-    }
+    // Logic passes of one actor, as the stage runs them.
+    static void Pass(Actor& a, int count = 1) { objects::Step(a, count); }
 
     // How often the sound of a slot was started since the last Clear.
     static int Played(int soundId) {
