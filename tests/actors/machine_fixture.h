@@ -56,8 +56,8 @@ class MachineTest : public objects::ObjectTest {
         return n;
     }
 
-    // The blits of one Draw call of the actor.
-    static std::vector<SysBlitRecord> DrawnBy(Actor& a) {
+    // The blits of one Draw call of an actor, shot or item.
+    template <class T> static std::vector<SysBlitRecord> DrawnBy(T& a) {
         g_sysRecord.blits.clear();
         a.Draw();
         return g_sysRecord.blits;

@@ -1,0 +1,3 @@
+#include "actors/pending_machinery.h"
+
+void SpawnActor(i32, i32, i32, u8) {}
