@@ -1,7 +1,6 @@
 #include "shots/trap_shots.h"
 
 #include "actors/machine_rules.h"
-#include "actors/pending_machinery.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "shots/shot_rules.h"

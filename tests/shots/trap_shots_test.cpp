@@ -2,7 +2,6 @@
 #include "shots/trap_shots.h"
 
 #include "actors/machine_fixture.h"
-#include "actors/pending_machinery.h"
 
 using namespace machine_fixture;
 
