@@ -3,6 +3,10 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/bumpers.h"
+#include "actors/blocks.h"
+#include "actors/lifts.h"
+#include "actors/ridden_platforms.h"
 
 namespace {
 
@@ -32,24 +36,24 @@ constexpr ActorShape SIDE_VARIANT = ACTOR_SIDE_VARIANT;
 // clang-format off
 ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     // codes     class                                      contact   constructor   variant  only when
-    {1, 1,       nullptr /* FallingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
+    {1, 1,       Make<FallingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
     {2, 2,       nullptr /* ShuttlePlatformH1 */,           PLATFORM, PLAIN,        0, nullptr},
     {3, 3,       nullptr /* ShuttlePlatformH2 */,           PLATFORM, PLAIN,        0, nullptr},
     {4, 4,       nullptr /* ShuttlePlatformV1 */,           PLATFORM, PLAIN,        0, nullptr},
     {5, 5,       nullptr /* ShuttlePlatformV2 */,           PLATFORM, PLAIN,        0, nullptr},
-    {6, 6,       nullptr /* SinkingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
-    {7, 7,       nullptr /* RiseFallPlatform */,            PLATFORM, PLAIN,        0, nullptr},
-    {8, 8,       nullptr /* DriftFallPlatformRight */,      PLATFORM, PLAIN,        0, nullptr},
-    {9, 9,       nullptr /* DriftFallPlatformLeft */,       PLATFORM, PLAIN,        0, nullptr},
-    {10, 10,     nullptr /* SwitchBlock */,                 PLATFORM, PLAIN,        0, nullptr},
-    {11, 11,     nullptr /* Bumper */,                      PLATFORM, PLAIN,        0, nullptr},
-    {12, 12,     nullptr /* SpringBumper */,                PLATFORM, PLAIN,        0, nullptr},
+    {6, 6,       Make<SinkingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
+    {7, 7,       Make<RiseFallPlatform>,                    PLATFORM, PLAIN,        0, nullptr},
+    {8, 8,       Make<DriftFallPlatformRight>,              PLATFORM, PLAIN,        0, nullptr},
+    {9, 9,       Make<DriftFallPlatformLeft>,               PLATFORM, PLAIN,        0, nullptr},
+    {10, 10,     Make<SwitchBlock>,                         PLATFORM, PLAIN,        0, nullptr},
+    {11, 11,     Make<Bumper>,                              PLATFORM, PLAIN,        0, nullptr},
+    {12, 12,     Make<SpringBumper>,                        PLATFORM, PLAIN,        0, nullptr},
     {13, 13,     nullptr /* DevilKidSpawner */,             NONE,     PLAIN,        0, nullptr},
-    {14, 14,     nullptr /* Crusher */,                     DAMAGING, PLAIN,        0, nullptr},
-    {15, 15,     nullptr /* CrumblingBlock */,              PLATFORM, PLAIN,        0, nullptr},
+    {14, 14,     Make<Crusher>,                             DAMAGING, PLAIN,        0, nullptr},
+    {15, 15,     Make<CrumblingBlock>,                      PLATFORM, PLAIN,        0, nullptr},
     {16, 17,     nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      0, nullptr},
-    {18, 18,     nullptr /* SteeredLift */,                 PLATFORM, PLAIN,        0, nullptr},
-    {19, 19,     nullptr /* AutoScrollLift */,              PLATFORM, PLAIN,        0, nullptr},
+    {18, 18,     Make<SteeredLift>,                         PLATFORM, PLAIN,        0, nullptr},
+    {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
     {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
     {21, 21,     nullptr /* DevilKid */,                    ENEMY,    SIDE,         0, nullptr},
     {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
@@ -97,7 +101,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
     {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
     {124, 127,   nullptr /* SpearTrap */,                   HAZARD,   VARIANT,      0, nullptr},
-    {128, 135,   nullptr /* CruisingPlatform */,            PLATFORM, VARIANT,      0, nullptr},
+    {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},
     {136, 136,   nullptr /* HazardShuttleH1 */,             DAMAGING, PLAIN,        0, nullptr},
     {137, 137,   nullptr /* HazardShuttleH2 */,             DAMAGING, PLAIN,        0, nullptr},
     {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
