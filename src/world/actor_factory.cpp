@@ -3,6 +3,7 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/moving_hazards.h"
 #include "actors/bumpers.h"
 #include "actors/blocks.h"
 #include "actors/lifts.h"
@@ -92,15 +93,15 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {68, 68,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 1, nullptr},
     {69, 69,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 0, nullptr},
     {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
-    {101, 101,   nullptr /* RandomBounceBoulder */,         ENEMY,    PLAIN,        0, nullptr},
-    {102, 102,   nullptr /* BouncingBoulder */,             ENEMY,    SIDE,         0, nullptr},
+    {101, 101,   Make<RandomBounceBoulder>,                 ENEMY,    PLAIN,        0, nullptr},
+    {102, 102,   Make<BouncingBoulder>,                     ENEMY,    SIDE,         0, nullptr},
     {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
     {111, 114,   nullptr /* WallTurret */,                  PLATFORM, VARIANT,      0, nullptr},
     {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
-    {119, 120,   nullptr /* BouncingSpark */,               HAZARD,   VARIANT,      0, nullptr},
+    {119, 120,   Make<BouncingSpark>,                       HAZARD,   VARIANT,      0, nullptr},
     {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
-    {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
-    {124, 127,   nullptr /* SpearTrap */,                   HAZARD,   VARIANT,      0, nullptr},
+    {122, 123,   Make<OrbitingFireball>,                    HAZARD,   VARIANT,      0, nullptr},
+    {124, 127,   Make<SpearTrap>,                           HAZARD,   VARIANT,      0, nullptr},
     {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},
     {136, 136,   nullptr /* HazardShuttleH1 */,             DAMAGING, PLAIN,        0, nullptr},
     {137, 137,   nullptr /* HazardShuttleH2 */,             DAMAGING, PLAIN,        0, nullptr},

@@ -5,6 +5,7 @@
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
 #include "actors/lifts.h"
+#include "actors/moving_hazards.h"
 #include "actors/ridden_platforms.h"
 #include "machine_fixture.h"
 #include "shots/trap_shots.h"
@@ -20,6 +21,7 @@ class MachineFactory : public MachineTest {
     // The actor that a stage entry of the code at cell (3, 4) creates.
     static Actor* Create(i32 code, u8 side = 1) {
         SpawnEntry& e = g_spawnTable[5];
+        delete e.object;
         e = SpawnEntry{code, 3 * 32, 4 * 32, 1, 0, nullptr};
         e.object = CreateActor(5, code, side);
         return e.object;
@@ -46,6 +48,12 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
         {15, typeid(CrumblingBlock), CONTACT_PLATFORM, 96, 128},
         {18, typeid(SteeredLift), CONTACT_PLATFORM, 96, 129},
         {19, typeid(AutoScrollLift), CONTACT_PLATFORM, 80, 129},
+        {101, typeid(RandomBounceBoulder), CONTACT_ENEMY, 96, 123},
+        {102, typeid(BouncingBoulder), CONTACT_ENEMY, 96, 123},
+        {119, typeid(BouncingSpark), CONTACT_HAZARD, 96, 128},
+        {122, typeid(OrbitingFireball), CONTACT_HAZARD, 128, 128},
+        {124, typeid(SpearTrap), CONTACT_HAZARD, 104, 104},
+        {127, typeid(SpearTrap), CONTACT_HAZARD, 136, 136},
     };
     for (const Case& c : cases) {
         Actor* a = Create(c.code);
@@ -57,6 +65,12 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
         EXPECT_EQ(a->y, c.y) << c.code;
         DeleteAllActors();
     }
+    // Variants and sides.
+    EXPECT_EQ(dynamic_cast<BouncingSpark*>(Create(120))->variant, 1);
+    EXPECT_EQ(dynamic_cast<OrbitingFireball*>(Create(123))->variant, 1);
+    EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 0))->vx, 90);
+    EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 1))->vx, -90);
+    DeleteAllActors();
     for (i32 code = 128; code <= 135; ++code) {
         auto* p = dynamic_cast<CruisingPlatform*>(Create(code));
         ASSERT_NE(p, nullptr) << code;

@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "support/harness.h"
 #include "sys/record.h"
+#include "world/effects.h"
 #include "world/spawn_table.h"
 #include "object_fixture.h"
 #include "world/tile_area.h"
@@ -54,6 +55,16 @@ class MachineTest : public objects::ObjectTest {
         int n = 0;
         for (const void* s : g_sysRecord.sounds) n += s == g_sounds[soundId];
         return n;
+    }
+
+    // The effects of a type spawned so far, oldest first.
+    static std::vector<Effect> EffectsOf(int type) {
+        std::vector<Effect> found;
+        for (int i = 0; i < EFFECT_RING_SIZE; ++i) {
+            const Effect& e = g_effects[(g_effectCursor + i) % EFFECT_RING_SIZE];
+            if (e.type == type) found.push_back(e);
+        }
+        return found;
     }
 
     // The blits of one Draw call of an actor, shot or item.
