@@ -3,9 +3,9 @@
 #include "bosses/boss_state.h"
 #include "hero/player_state.h"
 #include "platform/drawing.h"
-#include "shots/pending_world.h"
 #include "world/box_move.h"
 #include "world/effects.h"
+#include "world/pickup_list.h"
 #include "world/tile_layer.h"
 
 void InitCreature(Actor& a, const CreatureStats& stats, i32 x, i32 y, ContactKind contactKind,

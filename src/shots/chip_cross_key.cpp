@@ -7,7 +7,9 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "shots/item_rules.h"
-#include "shots/pending_world.h"
+#include "shots/lives.h"
+#include "world/effects.h"
+#include "world/hero_calls.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ constexpr i32 GREAT_LEFTS[6] = {192, 160, 128, 160, 192, 224};
 
 // --- GChip ---------------------------------------------------------------------------------------
 
-GChip::GChip(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+GChip::GChip(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
 }
 
@@ -103,7 +105,7 @@ void GChip::Draw() {
 
 // --- SilverCross ---------------------------------------------------------------------------------
 
-SilverCross::SilverCross(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+SilverCross::SilverCross(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
     PlaceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
 }
@@ -125,7 +127,7 @@ void SilverCross::Draw() {
 
 // --- GreatCross ----------------------------------------------------------------------------------
 
-GreatCross::GreatCross(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+GreatCross::GreatCross(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
     PlaceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
 }
@@ -147,7 +149,8 @@ void GreatCross::Draw() {
 
 // --- Key -----------------------------------------------------------------------------------------
 
-Key::Key(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY, i32 number) : keyNumber(number) {
+Key::Key(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY, i32 number)
+    : keyNumber(number) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
 }
 

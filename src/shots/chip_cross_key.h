@@ -5,7 +5,7 @@
 
 class GChip : public Pickup {
   public:
-    GChip(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    GChip(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -15,7 +15,7 @@ class GChip : public Pickup {
 
 class SilverCross : public Pickup {
   public:
-    SilverCross(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    SilverCross(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -27,7 +27,7 @@ class SilverCross : public Pickup {
 
 class GreatCross : public Pickup {
   public:
-    GreatCross(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    GreatCross(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -39,7 +39,7 @@ class GreatCross : public Pickup {
 
 class Key : public Pickup {
   public:
-    Key(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy, i32 keyNumber);
+    Key(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy, i32 keyNumber);
     void Update() override;
     void Collect() override;
     void Draw() override;

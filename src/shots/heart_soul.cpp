@@ -7,7 +7,8 @@
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
 #include "shots/item_rules.h"
-#include "shots/pending_world.h"
+#include "world/effects.h"
+#include "world/hero_calls.h"
 #include "world/box_move.h"
 
 void CollectSoul() {
@@ -93,7 +94,7 @@ void CollectHeart(const HeartRoll& r, const HeartKind& k) {
 
 // --- Heart, BigHeart -----------------------------------------------------------------------------
 
-Heart::Heart(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+Heart::Heart(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, 16, 16, -8, -8, ITEM_LIFETIME_DROPPED);
 }
 void Heart::Update() {
@@ -109,7 +110,7 @@ void Heart::Draw() {
     DrawItemCell(*this, PIC_SPRITES_1, 0, 0, {left, top, left + 16, top + 16});
 }
 
-BigHeart::BigHeart(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+BigHeart::BigHeart(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, 32, 32, -16, -16, ITEM_LIFETIME_DROPPED);
 }
 void BigHeart::Update() {
@@ -126,7 +127,7 @@ void BigHeart::Draw() {
 
 // --- Soul, FixedSoul -----------------------------------------------------------------------------
 
-Soul::Soul(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+Soul::Soul(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, 18, 32, -9, -16, ITEM_LIFETIME_DROPPED);
     swayRight = RandomRange(0, 1) == 1 ? 0 : 1;
 }
@@ -166,7 +167,7 @@ void Soul::Draw() {
     DrawItemCell(*this, PIC_SPRITES_1, 0, 0, {left, 448, left + 18, 480});
 }
 
-FixedSoul::FixedSoul(i32 index, i32, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+FixedSoul::FixedSoul(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, 24, 24, -12, -12, ITEM_LIFETIME_FOREVER);
 }
 

@@ -19,7 +19,7 @@ struct HeartRoll {
 
 class Heart : public Pickup {
   public:
-    Heart(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    Heart(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -28,7 +28,7 @@ class Heart : public Pickup {
 
 class BigHeart : public Pickup {
   public:
-    BigHeart(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    BigHeart(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -37,7 +37,7 @@ class BigHeart : public Pickup {
 
 class Soul : public Pickup {
   public:
-    Soul(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    Soul(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -48,7 +48,7 @@ class Soul : public Pickup {
 
 class FixedSoul : public Pickup {
   public:
-    FixedSoul(i32 listIndex, i32 code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    FixedSoul(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;

@@ -3,7 +3,6 @@
 #include "platform/asset_manifest.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
-#include "shots/pending_world.h"
 #include "world/box_move.h"
 
 // clang-format off

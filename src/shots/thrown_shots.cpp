@@ -6,7 +6,6 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "shots/pending_world.h"
 #include "shots/shot_rules.h"
 #include "world/box_move.h"
 #include "world/spawn_table.h"
@@ -21,7 +20,7 @@ void Play(int sound) {
 
 // --- BoneShot ------------------------------------------------------------------------------------
 
-BoneShot::BoneShot(i32 slot, i32 type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+BoneShot::BoneShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
 }
 
@@ -111,7 +110,7 @@ void BurstStone(const Shot& s, BurstSide side, i32 cx, i32 cy) {
 
 } // namespace
 
-StoneShot::StoneShot(i32 slot, i32 type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+StoneShot::StoneShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
 }
 
@@ -166,7 +165,7 @@ void StoneShot::Draw() {
 
 // --- StoneShardShot ------------------------------------------------------------------------------
 
-StoneShardShot::StoneShardShot(i32 slot, i32 type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+StoneShardShot::StoneShardShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
 }
 
@@ -220,7 +219,7 @@ f64 NonZero(f64 v) {
 
 } // namespace
 
-BoomerangShot::BoomerangShot(i32 slot, i32 type, i32 centreX, i32 centreY, f64 startVX, f64 startVY,
+BoomerangShot::BoomerangShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY,
                              i32 throwerSlot)
     : thrower(throwerSlot), throwerX(centreX), throwerY(centreY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
@@ -323,7 +322,7 @@ void BoomerangShot::Draw() {
 
 // --- FireTrapShot --------------------------------------------------------------------------------
 
-FireTrapShot::FireTrapShot(i32 slot, i32 type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+FireTrapShot::FireTrapShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
 }
 

@@ -8,7 +8,7 @@ class Actor;
 
 class BoneShot : public Shot {
   public:
-    BoneShot(i32 ringSlot, i32 type, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    BoneShot(i32 ringSlot, ShotType type, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void OnHit(HitResult result) override;
     void Draw() override;
@@ -17,7 +17,7 @@ class BoneShot : public Shot {
 
 class StoneShot : public Shot {
   public:
-    StoneShot(i32 ringSlot, i32 type, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    StoneShot(i32 ringSlot, ShotType type, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void OnHit(HitResult result) override;
     void Draw() override;
@@ -25,7 +25,7 @@ class StoneShot : public Shot {
 
 class StoneShardShot : public Shot {
   public:
-    StoneShardShot(i32 ringSlot, i32 type, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    StoneShardShot(i32 ringSlot, ShotType type, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void OnHit(HitResult result) override;
     void Draw() override;
@@ -34,7 +34,7 @@ class StoneShardShot : public Shot {
 class BoomerangShot : public Shot {
   public:
     // thrower: the spawn slot of the creature that threw it, -1 for the hero.
-    BoomerangShot(i32 ringSlot, i32 type, i32 centreX, i32 centreY, f64 vx, f64 vy, i32 thrower);
+    BoomerangShot(i32 ringSlot, ShotType type, i32 centreX, i32 centreY, f64 vx, f64 vy, i32 thrower);
     void Update() override;
     void OnHit(HitResult result) override;
     void Draw() override;
@@ -55,7 +55,7 @@ class BoomerangShot : public Shot {
 
 class FireTrapShot : public Shot {
   public:
-    FireTrapShot(i32 ringSlot, i32 type, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    FireTrapShot(i32 ringSlot, ShotType type, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void OnHit(HitResult result) override;
     void Draw() override;

@@ -8,6 +8,8 @@
 #include "actors/blocks.h"
 #include "actors/lifts.h"
 #include "actors/ridden_platforms.h"
+#include "actors/devil_kid.h"
+#include "actors/shuttle_platforms.h"
 
 namespace {
 
@@ -38,10 +40,10 @@ constexpr ActorShape SIDE_VARIANT = ACTOR_SIDE_VARIANT;
 ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     // codes     class                                      contact   constructor   variant  only when
     {1, 1,       Make<FallingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
-    {2, 2,       nullptr /* ShuttlePlatformH1 */,           PLATFORM, PLAIN,        0, nullptr},
-    {3, 3,       nullptr /* ShuttlePlatformH2 */,           PLATFORM, PLAIN,        0, nullptr},
-    {4, 4,       nullptr /* ShuttlePlatformV1 */,           PLATFORM, PLAIN,        0, nullptr},
-    {5, 5,       nullptr /* ShuttlePlatformV2 */,           PLATFORM, PLAIN,        0, nullptr},
+    {2, 2,       Make<ShuttlePlatformH1>,                   PLATFORM, PLAIN,        0, nullptr},
+    {3, 3,       Make<ShuttlePlatformH2>,                   PLATFORM, PLAIN,        0, nullptr},
+    {4, 4,       Make<ShuttlePlatformV1>,                   PLATFORM, PLAIN,        0, nullptr},
+    {5, 5,       Make<ShuttlePlatformV2>,                   PLATFORM, PLAIN,        0, nullptr},
     {6, 6,       Make<SinkingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
     {7, 7,       Make<RiseFallPlatform>,                    PLATFORM, PLAIN,        0, nullptr},
     {8, 8,       Make<DriftFallPlatformRight>,              PLATFORM, PLAIN,        0, nullptr},
@@ -56,7 +58,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {18, 18,     Make<SteeredLift>,                         PLATFORM, PLAIN,        0, nullptr},
     {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
     {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
-    {21, 21,     nullptr /* DevilKid */,                    ENEMY,    SIDE,         0, nullptr},
+    {21, 21,     Make<DevilKid>,                            ENEMY,    SIDE,         0, nullptr},
     {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
     {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
     {24, 24,     nullptr /* VampireKid */,                  ENEMY,    SIDE,         0, nullptr},
@@ -103,8 +105,8 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {122, 123,   Make<OrbitingFireball>,                    HAZARD,   VARIANT,      0, nullptr},
     {124, 127,   Make<SpearTrap>,                           HAZARD,   VARIANT,      0, nullptr},
     {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},
-    {136, 136,   nullptr /* HazardShuttleH1 */,             DAMAGING, PLAIN,        0, nullptr},
-    {137, 137,   nullptr /* HazardShuttleH2 */,             DAMAGING, PLAIN,        0, nullptr},
+    {136, 136,   Make<HazardShuttleH1>,                     DAMAGING, PLAIN,        0, nullptr},
+    {137, 137,   Make<HazardShuttleH2>,                     DAMAGING, PLAIN,        0, nullptr},
     {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
@@ -121,7 +123,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {165, 165,   nullptr /* BrainGirls */,                  NONE,     SIDE,         0, nullptr},
     {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
     {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},
-    {176, 176,   nullptr /* SummonedDevilKid */,            ENEMY,    SIDE,         0, nullptr},
+    {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
     {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
     {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
     {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},

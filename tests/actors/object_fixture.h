@@ -85,3 +85,29 @@ class ObjectTest : public ::testing::Test {
 };
 
 } // namespace objects
+
+#include "world/effects.h"
+
+namespace objects {
+
+// How many live effects of the type the ring holds.
+inline int EffectsOf(EffectType type) {
+    int n = 0;
+    for (const Effect& e : g_effects)
+        if (e.type == type) ++n;
+    return n;
+}
+inline const Effect* FirstEffectOf(EffectType type) {
+    for (const Effect& e : g_effects)
+        if (e.type == type) return &e;
+    return nullptr;
+}
+// The dropped items in the list (entries 300 to 349).
+inline int DroppedItems() {
+    int n = 0;
+    for (int i = FIRST_DROPPED_PICKUP; i < PICKUP_LIST_SIZE; ++i)
+        if (g_pickupList[i].object) ++n;
+    return n;
+}
+
+} // namespace objects

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_files.h"
+#include "demo_place_creatures.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -371,6 +372,7 @@ bool WriteDemoStages(const std::string& folder) {
                 const int c = FreeFloorColumn(area, area.width - 20, -1, 1);
                 if (c >= 0) area.Object(c, walk) = OBJ_G_CHIP;
             }
+            PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
 
             char name[32];
