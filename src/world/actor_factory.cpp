@@ -3,6 +3,7 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/rotating_laser.h"
 #include "actors/moving_hazards.h"
 #include "actors/bumpers.h"
 #include "actors/blocks.h"
@@ -54,7 +55,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {13, 13,     nullptr /* DevilKidSpawner */,             NONE,     PLAIN,        0, nullptr},
     {14, 14,     Make<Crusher>,                             DAMAGING, PLAIN,        0, nullptr},
     {15, 15,     Make<CrumblingBlock>,                      PLATFORM, PLAIN,        0, nullptr},
-    {16, 17,     nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      0, nullptr},
+    {16, 17,     Make<RotatingLaser>,                       PLATFORM, VARIANT,      0, nullptr},
     {18, 18,     Make<SteeredLift>,                         PLATFORM, PLAIN,        0, nullptr},
     {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
     {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
@@ -107,7 +108,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},
     {136, 136,   Make<HazardShuttleH1>,                     DAMAGING, PLAIN,        0, nullptr},
     {137, 137,   Make<HazardShuttleH2>,                     DAMAGING, PLAIN,        0, nullptr},
-    {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
+    {138, 139,   Make<RotatingLaser>,                       PLATFORM, VARIANT,      2, nullptr},
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 3, nullptr},

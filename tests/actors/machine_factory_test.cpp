@@ -7,6 +7,7 @@
 #include "actors/lifts.h"
 #include "actors/moving_hazards.h"
 #include "actors/ridden_platforms.h"
+#include "actors/rotating_laser.h"
 #include "machine_fixture.h"
 #include "shots/trap_shots.h"
 #include "world/actor_factory.h"
@@ -70,6 +71,13 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
     EXPECT_EQ(dynamic_cast<OrbitingFireball*>(Create(123))->variant, 1);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 0))->vx, 90);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 1))->vx, -90);
+    for (i32 code : {16, 17, 138, 139}) {
+        auto* laser = dynamic_cast<RotatingLaser*>(Create(code));
+        ASSERT_NE(laser, nullptr) << code;
+        EXPECT_EQ(laser->variant, code < 100 ? code - 16 : code - 136);
+        EXPECT_EQ(laser->x, 100);
+        EXPECT_EQ(laser->contactKind, CONTACT_PLATFORM);
+    }
     DeleteAllActors();
     for (i32 code = 128; code <= 135; ++code) {
         auto* p = dynamic_cast<CruisingPlatform*>(Create(code));
