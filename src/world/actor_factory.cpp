@@ -3,6 +3,7 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/generators.h"
 #include "actors/rotating_laser.h"
 #include "actors/moving_hazards.h"
 #include "actors/bumpers.h"
@@ -52,7 +53,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {10, 10,     Make<SwitchBlock>,                         PLATFORM, PLAIN,        0, nullptr},
     {11, 11,     Make<Bumper>,                              PLATFORM, PLAIN,        0, nullptr},
     {12, 12,     Make<SpringBumper>,                        PLATFORM, PLAIN,        0, nullptr},
-    {13, 13,     nullptr /* DevilKidSpawner */,             NONE,     PLAIN,        0, nullptr},
+    {13, 13,     Make<DevilKidSpawner>,                     NONE,     PLAIN,        0, nullptr},
     {14, 14,     Make<Crusher>,                             DAMAGING, PLAIN,        0, nullptr},
     {15, 15,     Make<CrumblingBlock>,                      PLATFORM, PLAIN,        0, nullptr},
     {16, 17,     Make<RotatingLaser>,                       PLATFORM, VARIANT,      0, nullptr},
@@ -85,7 +86,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {45, 47,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
     {48, 52,     nullptr /* AirForceKid */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
     {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {55, 56,     nullptr /* AirForceKidSpawner */,          NONE,     VARIANT,      1, nullptr},
+    {55, 56,     Make<AirForceKidSpawner>,                  NONE,     VARIANT,      1, nullptr},
     {57, 57,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
     {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
     {59, 59,     nullptr /* KidTank */,                     ENEMY,    SIDE,         0, nullptr},

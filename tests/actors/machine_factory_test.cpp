@@ -4,6 +4,7 @@
 
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
+#include "actors/generators.h"
 #include "actors/lifts.h"
 #include "actors/moving_hazards.h"
 #include "actors/ridden_platforms.h"
@@ -49,6 +50,8 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
         {15, typeid(CrumblingBlock), CONTACT_PLATFORM, 96, 128},
         {18, typeid(SteeredLift), CONTACT_PLATFORM, 96, 129},
         {19, typeid(AutoScrollLift), CONTACT_PLATFORM, 80, 129},
+        {13, typeid(DevilKidSpawner), CONTACT_NONE, 96, 112},
+        {55, typeid(AirForceKidSpawner), CONTACT_NONE, 96, 128},
         {101, typeid(RandomBounceBoulder), CONTACT_ENEMY, 96, 123},
         {102, typeid(BouncingBoulder), CONTACT_ENEMY, 96, 123},
         {119, typeid(BouncingSpark), CONTACT_HAZARD, 96, 128},
@@ -71,6 +74,8 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
     EXPECT_EQ(dynamic_cast<OrbitingFireball*>(Create(123))->variant, 1);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 0))->vx, 90);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 1))->vx, -90);
+    EXPECT_EQ(dynamic_cast<AirForceKidSpawner*>(Create(55))->variant, 1);
+    EXPECT_EQ(dynamic_cast<AirForceKidSpawner*>(Create(56))->variant, 2);
     for (i32 code : {16, 17, 138, 139}) {
         auto* laser = dynamic_cast<RotatingLaser*>(Create(code));
         ASSERT_NE(laser, nullptr) << code;
