@@ -3,6 +3,7 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/guns.h"
 #include "actors/generators.h"
 #include "actors/rotating_laser.h"
 #include "actors/moving_hazards.h"
@@ -59,7 +60,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {16, 17,     Make<RotatingLaser>,                       PLATFORM, VARIANT,      0, nullptr},
     {18, 18,     Make<SteeredLift>,                         PLATFORM, PLAIN,        0, nullptr},
     {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
-    {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
+    {20, 20,     Make<AimedCannon>,                         PLATFORM, PLAIN,        0, nullptr},
     {21, 21,     Make<DevilKid>,                            ENEMY,    SIDE,         0, nullptr},
     {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
     {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
@@ -99,11 +100,11 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
     {101, 101,   Make<RandomBounceBoulder>,                 ENEMY,    PLAIN,        0, nullptr},
     {102, 102,   Make<BouncingBoulder>,                     ENEMY,    SIDE,         0, nullptr},
-    {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
-    {111, 114,   nullptr /* WallTurret */,                  PLATFORM, VARIANT,      0, nullptr},
+    {103, 110,   Make<DartBlock>,                           HAZARD,   VARIANT,      0, nullptr},
+    {111, 114,   Make<WallTurret>,                          PLATFORM, VARIANT,      0, nullptr},
     {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
     {119, 120,   Make<BouncingSpark>,                       HAZARD,   VARIANT,      0, nullptr},
-    {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
+    {121, 121,   Make<FireFountain>,                        NONE,     PLAIN,        0, nullptr},
     {122, 123,   Make<OrbitingFireball>,                    HAZARD,   VARIANT,      0, nullptr},
     {124, 127,   Make<SpearTrap>,                           HAZARD,   VARIANT,      0, nullptr},
     {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},

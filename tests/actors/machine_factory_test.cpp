@@ -5,6 +5,7 @@
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
 #include "actors/generators.h"
+#include "actors/guns.h"
 #include "actors/lifts.h"
 #include "actors/moving_hazards.h"
 #include "actors/ridden_platforms.h"
@@ -52,6 +53,14 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
         {19, typeid(AutoScrollLift), CONTACT_PLATFORM, 80, 129},
         {13, typeid(DevilKidSpawner), CONTACT_NONE, 96, 112},
         {55, typeid(AirForceKidSpawner), CONTACT_NONE, 96, 128},
+        {20, typeid(AimedCannon), CONTACT_PLATFORM, 100, 133},
+        {103, typeid(DartBlock), CONTACT_HAZARD, 112, 128},
+        {104, typeid(DartBlock), CONTACT_HAZARD, 112, 144},
+        {106, typeid(DartBlock), CONTACT_HAZARD, 96, 144},
+        {109, typeid(DartBlock), CONTACT_HAZARD, 112, 144},
+        {111, typeid(WallTurret), CONTACT_PLATFORM, 120, 136},
+        {114, typeid(WallTurret), CONTACT_PLATFORM, 96, 136},
+        {121, typeid(FireFountain), CONTACT_NONE, 96, 128},
         {101, typeid(RandomBounceBoulder), CONTACT_ENEMY, 96, 123},
         {102, typeid(BouncingBoulder), CONTACT_ENEMY, 96, 123},
         {119, typeid(BouncingSpark), CONTACT_HAZARD, 96, 128},
@@ -74,6 +83,9 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
     EXPECT_EQ(dynamic_cast<OrbitingFireball*>(Create(123))->variant, 1);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 0))->vx, 90);
     EXPECT_EQ(dynamic_cast<BouncingBoulder*>(Create(102, 1))->vx, -90);
+    EXPECT_EQ(dynamic_cast<DartBlock*>(Create(110))->variant, 7);
+    EXPECT_EQ(dynamic_cast<WallTurret*>(Create(113))->rapidFire, 1);
+    EXPECT_EQ(dynamic_cast<WallTurret*>(Create(113))->facingRight, 0);
     EXPECT_EQ(dynamic_cast<AirForceKidSpawner*>(Create(55))->variant, 1);
     EXPECT_EQ(dynamic_cast<AirForceKidSpawner*>(Create(56))->variant, 2);
     for (i32 code : {16, 17, 138, 139}) {

@@ -15,6 +15,7 @@
 #include "support/harness.h"
 #include "sys/record.h"
 #include "world/effects.h"
+#include "world/shot_ring.h"
 #include "world/spawn_table.h"
 #include "object_fixture.h"
 #include "world/tile_area.h"
@@ -64,6 +65,14 @@ class MachineTest : public objects::ObjectTest {
             const Effect& e = g_effects[(g_effectCursor + i) % EFFECT_RING_SIZE];
             if (e.type == type) found.push_back(e);
         }
+        return found;
+    }
+
+    // The shots of a class in the ring, in slot order.
+    template <class T> static std::vector<T*> ShotsOf() {
+        std::vector<T*> found;
+        for (ShotSlot& slot : g_shotRing)
+            if (T* s = dynamic_cast<T*>(slot.shot)) found.push_back(s);
         return found;
     }
 
