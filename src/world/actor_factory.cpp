@@ -3,6 +3,7 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/circling_shooter.h"
 #include "actors/guns.h"
 #include "actors/generators.h"
 #include "actors/rotating_laser.h"
@@ -81,7 +82,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
     {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
     {41, 41,     nullptr /* SalamanderBarrage */,           ENEMY,    SIDE,         0, nullptr},
-    {42, 42,     nullptr /* CirclingShooter */,             ENEMY,    SIDE,         0, nullptr},
+    {42, 42,     Make<CirclingShooter>,                     ENEMY,    SIDE,         0, nullptr},
     {43, 43,     nullptr /* VampireKidDiver */,             ENEMY,    SIDE,         0, nullptr},
     {44, 44,     nullptr /* SnowFlower */,                  ENEMY,    SIDE,         0, nullptr},
     {45, 47,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},

@@ -4,6 +4,7 @@
 
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
+#include "actors/circling_shooter.h"
 #include "actors/generators.h"
 #include "actors/guns.h"
 #include "actors/lifts.h"
@@ -52,6 +53,7 @@ TEST_F(MachineFactory, EachMachineCodeMakesItsClassOnItsCell) {
         {18, typeid(SteeredLift), CONTACT_PLATFORM, 96, 129},
         {19, typeid(AutoScrollLift), CONTACT_PLATFORM, 80, 129},
         {13, typeid(DevilKidSpawner), CONTACT_NONE, 96, 112},
+        {42, typeid(CirclingShooter), CONTACT_ENEMY, 96, 115},
         {55, typeid(AirForceKidSpawner), CONTACT_NONE, 96, 128},
         {20, typeid(AimedCannon), CONTACT_PLATFORM, 100, 133},
         {103, typeid(DartBlock), CONTACT_HAZARD, 112, 128},
