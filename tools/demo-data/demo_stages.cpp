@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_files.h"
+#include "demo_hero_course.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
 #include "demo_place_machinery.h"
@@ -379,6 +380,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
             FurnishFloor(stage, area);
+            AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
             char name[32];
             std::snprintf(name, sizeof name, "StageData\\MAP%02d_%02d.vrk", stage, number);
