@@ -1,7 +1,11 @@
-// The machinery met through the stage world's hit passes: the switch block flipped by a shot and a
-// melee box in one pass, and a bumper turning a shot once however long it overlaps.
+// The machinery met through the stage world's hit passes and the hero's contact pass: the switch
+// block flipped by a shot and a melee box in one pass, a bumper turning a shot once however long it
+// overlaps, a falling platform carrying the hero down, the crusher and the spear hurting him.
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
+#include "actors/moving_hazards.h"
+#include "actors/ridden_platforms.h"
+#include "hero/player_contact.h"
 #include "flow/stage_session.h"
 #include "machine_fixture.h"
 #include "shots/trap_shots.h"
@@ -77,6 +81,58 @@ TEST_F(MachinePasses, ABumperTurnsAnOverlappingShotOnceAndIgnoresMeleeBoxes) {
     ResolvePlayerHitBoxes();
     EXPECT_EQ(b->flashTicks, 0);
     EXPECT_EQ(Played(SND_SWORD_G), 2);
+}
+
+// One pass of the actor and then of the hero's contact with it, the hero pressing down as gravity
+// does.
+void PassWithHero(Actor& a) {
+    objects::Step(a);
+    g_playerPrevX = g_playerX;
+    g_playerPrevY = g_playerY;
+    g_playerY += 2;
+    g_playerCenterX = g_playerX + g_playerWidth / 2;
+    g_playerCenterY = g_playerY + g_playerHeight / 2;
+    CollidePlayerWithActors();
+}
+
+TEST_F(MachinePasses, AFallingPlatformFoundUnderTheHeroByTheContactPassCarriesHimDown) {
+    auto* p = objects::Place(SLOT, new FallingPlatform(320, 320, CONTACT_PLATFORM, SLOT)); // top at 321
+    g_playerForm = 0;
+    PutHero(330, 321 - 45 - 1); // his feet reach its top in this pass
+    PassWithHero(*p);
+    ASSERT_EQ(g_standingOnSlot, SLOT);
+    EXPECT_EQ(g_playerY + 45, 320); // 1 px above the box
+    for (int i = 0; i < 60; ++i) {
+        PassWithHero(*p);
+        ASSERT_EQ(g_standingOnSlot, SLOT) << i;
+    }
+    EXPECT_GT(p->y, 330); // it fell, the hero riding on it
+    EXPECT_EQ(g_playerY + 45, p->y - 1);
+}
+
+TEST_F(MachinePasses, TheCrusherAndAThrustingSpearHurtTheHeroByTwo) {
+    g_playerForm = 0;
+    g_soulPower = 8;
+    auto* c =
+        objects::Place(SLOT, new Crusher(320, 320, CONTACT_DAMAGING_BLOCK, SLOT)); // box (320, 321) 64 x 28
+    PutHero(330, 349 - 2); // his head reaches its bottom edge in this pass
+    c->state = CRUSHER_REST; // hanging still
+    PassWithHero(*c);
+    EXPECT_EQ(g_soulPower, 6);
+    DeleteAllActors();
+    g_invulnerable = 0;
+    // A spear poking out (contact damage 0) does no harm; once it thrusts it hurts by 2.
+    auto* t = objects::Place(SLOT, new SpearTrap(320, 320, CONTACT_HAZARD, SLOT, 0)); // base (328, 296)
+    t->cycleTicks = 130;
+    PutHero(320, 300);
+    PassWithHero(*t);
+    EXPECT_EQ(t->contactDamage, 0);
+    EXPECT_EQ(g_soulPower, 6);
+    t->cycleTicks = 170;
+    PutHero(320, 300);
+    PassWithHero(*t);
+    EXPECT_EQ(t->contactDamage, 2);
+    EXPECT_EQ(g_soulPower, 4);
 }
 
 } // namespace

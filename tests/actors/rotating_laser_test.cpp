@@ -66,14 +66,24 @@ TEST_F(RotatingLaserTest, TheBeamHurtsTheHeroWhereItCrossesHisBoxBeyond24Px) {
     PutHero(OX + 2, OY - 20, 20, 45);
     Pass(laser);
     EXPECT_TRUE(EffectsOf(EFFECT_SPARK).empty());
-    // Further along: the first test inside his box (every 8 px, at 31, 39, ...) sparks there.
+    // Further along: the first test inside his box (every 8 px, at 31, 39, ...) sparks there and
+    // hurts him by 2, once; the later tests meet an invulnerable hero.
+    g_playerForm = 0;
+    g_soulPower = 8;
     PutHero(OX + 60, OY - 20, 28, 45);
     laser.angle = -0.0001;
     Pass(laser);
     const auto sparks = EffectsOf(EFFECT_SPARK);
-    ASSERT_FALSE(sparks.empty());
+    ASSERT_EQ(sparks.size(), 1u);
     EXPECT_EQ(sparks[0].x, i32(OX + 63 * laser.cosAngle)); // step 63: the first past x = 232
     EXPECT_EQ(sparks[0].y, i32(OY + 63 * laser.sinAngle));
+    EXPECT_EQ(g_soulPower, 6);
+    EXPECT_EQ(g_invulnerable, 1);
+    EXPECT_EQ(g_playerFacing, 0u); // the beam met him left of his centre
+    laser.angle = -0.0001;
+    Pass(laser);
+    EXPECT_EQ(g_soulPower, 6); // the beam still crosses him: no second hurt
+    EXPECT_EQ(EffectsOf(EFFECT_SPARK).size(), 1u);
     // An invulnerable hero is not sparked.
     for (Effect& e : g_effects) e = Effect{};
     g_invulnerable = 1;
