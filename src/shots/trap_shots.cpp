@@ -3,6 +3,7 @@
 #include "actors/machine_rules.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
+#include "shots/flame_burnout.h"
 #include "shots/shot_rules.h"
 
 namespace {
@@ -96,38 +97,7 @@ void CreepingFireShot::Update() {
         return;
     }
     // Burning out: it shrinks towards the middle of its bottom edge.
-    if (fizzleTicks == 0) PlaySoundId(SND_STEAM_E);
-    fizzleTicks += 60 * dt;
-    switch (fizzleStep) {
-    case 0: fizzleStep = 1; break;
-    case 1:
-        if (fizzleTicks > 4) {
-            w = h = 21;
-            x += 4;
-            y += 7;
-            fizzleStep = 2;
-        }
-        break;
-    case 2:
-        if (fizzleTicks > 8) {
-            w = h = 14;
-            x += 4;
-            y += 7;
-            fizzleStep = 3;
-        }
-        break;
-    case 3:
-        if (fizzleTicks > 12) {
-            w = h = 7;
-            x += 3;
-            y += 7;
-            fizzleStep = 4;
-        }
-        break;
-    default:
-        if (fizzleTicks > 16) MarkShot(*this);
-        break;
-    }
+    BurnOutFlame(*this, &fizzleTicks, &fizzleStep);
 }
 
 void CreepingFireShot::OnHit(HitResult result) {
