@@ -115,7 +115,7 @@ TEST_F(MachinePasses, TheCrusherAndAThrustingSpearHurtTheHeroByTwo) {
     g_soulPower = 8;
     auto* c =
         objects::Place(SLOT, new Crusher(320, 320, CONTACT_DAMAGING_BLOCK, SLOT)); // box (320, 321) 64 x 28
-    PutHero(330, 349 - 2); // his head reaches its bottom edge in this pass
+    PutHero(330, 349 - 2);   // his head reaches its bottom edge in this pass
     c->state = CRUSHER_REST; // hanging still
     PassWithHero(*c);
     EXPECT_EQ(g_soulPower, 6);
