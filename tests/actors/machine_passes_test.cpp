@@ -3,6 +3,7 @@
 // overlaps, a falling platform carrying the hero down, the crusher and the spear hurting him.
 #include "actors/blocks.h"
 #include "actors/bumpers.h"
+#include "actors/guns.h"
 #include "actors/moving_hazards.h"
 #include "actors/ridden_platforms.h"
 #include "hero/player_contact.h"
@@ -133,6 +134,22 @@ TEST_F(MachinePasses, TheCrusherAndAThrustingSpearHurtTheHeroByTwo) {
     PassWithHero(*t);
     EXPECT_EQ(t->contactDamage, 2);
     EXPECT_EQ(g_soulPower, 4);
+}
+
+TEST_F(MachinePasses, ACannonFlameLeavesItsCannonAndAnotherStopsItAfter15Ticks) {
+    objects::Place(SLOT, new AimedCannon(320, 224, CONTACT_PLATFORM, SLOT)); // box (324, 229)
+    objects::Place(SLOT + 1, new AimedCannon(480, 224, CONTACT_PLATFORM, SLOT + 1));
+    SpawnShot(SHOT_CANNON_FLAME, 336, 241, 170, 0, 0, 0);
+    const int slot = i32(g_shotCursor);
+    Shot* flame = g_shotRing[slot].shot;
+    ResolveShotHits(); // inside its own cannon at age 0: HIT_SOLID does not stop it
+    EXPECT_FALSE(objects::Marked(slot));
+    EXPECT_TRUE(EffectsOf(EFFECT_EXPLOSION).empty());
+    flame->x = 480 + 4 - 20; // touching the other cannon, 16 ticks old
+    flame->age = 16;
+    ResolveShotHits();
+    EXPECT_TRUE(objects::Marked(slot));
+    ASSERT_EQ(EffectsOf(EFFECT_EXPLOSION).size(), 1u);
 }
 
 } // namespace

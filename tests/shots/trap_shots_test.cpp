@@ -51,6 +51,11 @@ TEST_F(TrapShots, EnergyBallAndCannonFlameFlyStraightAndEndOnTheFirstTile) {
     for (int i = 0; i < 60 && !objects::Marked(4); ++i) objects::StepShot(*ball);
     EXPECT_TRUE(objects::Marked(4));
     EXPECT_EQ(i32(ball->x) + 12, 384); // against the wall
+    ASSERT_EQ(EffectsOf(EFFECT_SHOT_POP).size(), 1u);
+    EXPECT_EQ(EffectsOf(EFFECT_SHOT_POP)[0].x, i32(ball->x) + 6);
+    EXPECT_EQ(EffectsOf(EFFECT_SHOT_POP)[0].y, i32(ball->y) + 6);
+    objects::StepShot(*ball); // marked already: no second pop
+    EXPECT_EQ(EffectsOf(EFFECT_SHOT_POP).size(), 1u);
     for (int i = 0; i < 60 && !objects::Marked(5); ++i) objects::StepShot(*flame);
     EXPECT_TRUE(objects::Marked(5));
     EXPECT_EQ(flame->vy, 0);
@@ -119,8 +124,16 @@ TEST_F(TrapShots, FireballArcsUnderGravityAndExplodesOnTheFloor) {
     }
     EXPECT_TRUE(objects::Marked(0));
     EXPECT_EQ(i32(f->y) + 28, 416);
+    ASSERT_EQ(EffectsOf(EFFECT_EXPLOSION).size(), 1u);
+    EXPECT_EQ(EffectsOf(EFFECT_EXPLOSION)[0].x, i32(f->x) + 14);
     drawn = DrawnBy(*f);
     EXPECT_EQ(drawn[0].rect.top, 88); // the falling frames
+    // A fireball marked by a hit that meets the tiles in its last update explodes there again.
+    FireballShot* g = Make<FireballShot>(1, 12, 100, 401, 0, 300); // 1 px above the floor
+    g->OnHit(HIT_HURT);
+    EXPECT_EQ(EffectsOf(EFFECT_EXPLOSION).size(), 2u);
+    objects::StepShot(*g);
+    EXPECT_EQ(EffectsOf(EFFECT_EXPLOSION).size(), 3u);
 }
 
 TEST_F(TrapShots, CreepingFireStopsAtAWallSlidesDownAndCreepsTowardsTheHero) {
