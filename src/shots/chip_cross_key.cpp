@@ -2,14 +2,13 @@
 
 #include "flow/save_file.h"
 #include "flow/stage_session.h"
+#include "hero/player_damage.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "shots/item_rules.h"
-#include "shots/lives.h"
 #include "world/effects.h"
-#include "world/hero_calls.h"
 
 namespace {
 
@@ -103,49 +102,36 @@ void GChip::Draw() {
     DrawTurn(*this, TurnCellLeft(animTicks, 90, 8, CHIP_LEFTS), 448);
 }
 
-// --- SilverCross ---------------------------------------------------------------------------------
+// --- SilverCross, GreatCross -------------------------------------------------------------------
 
-SilverCross::SilverCross(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
+template <bool Great>
+ReverseCross<Great>::ReverseCross(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX,
+                                  f64 startVY) {
     InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
     PlaceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
 }
 
-void SilverCross::Update() {
+template <bool Great> void ReverseCross<Great>::Update() {
     AdvanceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
     SettleItem(*this, conveyorSpeed, animTicks);
 }
 
-void SilverCross::Collect() {
-    AwardExtraLife(i32(g_playerCenterX), i32(g_playerY));
+template <bool Great> void ReverseCross<Great>::Collect() {
+    if (Great) {
+        AwardThreeLives(i32(g_playerCenterX), i32(g_playerY));
+    } else {
+        AwardExtraLife(i32(g_playerCenterX), i32(g_playerY));
+    }
 }
 
-void SilverCross::Draw() {
-    DrawTurn(*this, TurnCellLeft(animTicks, 60, 10, SILVER_LEFTS), 480);
-    DrawSparkle(false, sparkle1X, sparkle1Y, sparkle1Ticks);
-    DrawSparkle(false, sparkle2X, sparkle2Y, sparkle2Ticks);
+template <bool Great> void ReverseCross<Great>::Draw() {
+    DrawTurn(*this, TurnCellLeft(animTicks, 60, 10, Great ? GREAT_LEFTS : SILVER_LEFTS), 480);
+    DrawSparkle(Great, sparkle1X, sparkle1Y, sparkle1Ticks);
+    DrawSparkle(Great, sparkle2X, sparkle2Y, sparkle2Ticks);
 }
 
-// --- GreatCross ----------------------------------------------------------------------------------
-
-GreatCross::GreatCross(i32 index, MapObjectCode, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
-    InitItem(*this, index, centreX, centreY, startVX, startVY, CELL, CELL, -16, -16, ITEM_LIFETIME_FOREVER);
-    PlaceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
-}
-
-void GreatCross::Update() {
-    AdvanceSparkles(*this, {sparkle1X, sparkle1Y, sparkle2X, sparkle2Y, sparkle1Ticks, sparkle2Ticks});
-    SettleItem(*this, conveyorSpeed, animTicks);
-}
-
-void GreatCross::Collect() {
-    AwardThreeLives(i32(g_playerCenterX), i32(g_playerY));
-}
-
-void GreatCross::Draw() {
-    DrawTurn(*this, TurnCellLeft(animTicks, 60, 10, GREAT_LEFTS), 480);
-    DrawSparkle(true, sparkle1X, sparkle1Y, sparkle1Ticks);
-    DrawSparkle(true, sparkle2X, sparkle2Y, sparkle2Ticks);
-}
+template class ReverseCross<false>;
+template class ReverseCross<true>;
 
 // --- Key -----------------------------------------------------------------------------------------
 

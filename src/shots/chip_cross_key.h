@@ -13,9 +13,11 @@ class GChip : public Pickup {
     f64 conveyorSpeed = 0;
 };
 
-class SilverCross : public Pickup {
+// The two reverse crosses: the silver one gives a life, the great one three. Each shows two
+// sparkles around it.
+template <bool Great> class ReverseCross : public Pickup {
   public:
-    SilverCross(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
+    ReverseCross(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
     void Update() override;
     void Collect() override;
     void Draw() override;
@@ -24,18 +26,10 @@ class SilverCross : public Pickup {
     i32 sparkle1X, sparkle1Y, sparkle2X, sparkle2Y; // world centres of the two sparkles
     f64 sparkle1Ticks = 0, sparkle2Ticks = 8;       // 100 a second, half a cycle apart
 };
-
-class GreatCross : public Pickup {
-  public:
-    GreatCross(i32 listIndex, MapObjectCode code, i32 centreX, i32 centreY, f64 vx, f64 vy);
-    void Update() override;
-    void Collect() override;
-    void Draw() override;
-    f64 animTicks = 0;
-    f64 conveyorSpeed = 0;
-    i32 sparkle1X, sparkle1Y, sparkle2X, sparkle2Y;
-    f64 sparkle1Ticks = 0, sparkle2Ticks = 8;
-};
+using SilverCross = ReverseCross<false>;
+using GreatCross = ReverseCross<true>;
+extern template class ReverseCross<false>;
+extern template class ReverseCross<true>;
 
 class Key : public Pickup {
   public:

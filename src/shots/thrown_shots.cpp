@@ -360,35 +360,26 @@ void FireTrapShot::Update() {
     // Going out in four steps; the bottom edge stays where it was while the flame shrinks.
     if (fizzleTicks == 0) Play(SND_STEAM_E);
     fizzleTicks += 60 * dt;
-    switch (fizzleStep) {
-    case 0: fizzleStep = 1; break;
-    case 1:
-        if (fizzleTicks > 4) {
-            w = h = 21;
-            x += 4;
-            y += 7;
-            fizzleStep = 2;
-        }
-        break;
-    case 2:
-        if (fizzleTicks > 8) {
-            w = h = 14;
-            x += 4;
-            y += 7;
-            fizzleStep = 3;
-        }
-        break;
-    case 3:
-        if (fizzleTicks > 12) {
-            w = h = 7;
-            x += 3;
-            y += 7;
-            fizzleStep = 4;
-        }
-        break;
-    default:
+    if (fizzleStep == 0) {
+        fizzleStep = 1;
+        return;
+    }
+    // Steps 1 to 3 shrink the box after 4, 8 and 12 ticks; step 4 ends it after 16.
+    struct Shrink {
+        f64 after;
+        i32 size, dx, dy;
+    };
+    static const Shrink SHRINKS[3] = {{4, 21, 4, 7}, {8, 14, 4, 7}, {12, 7, 3, 7}};
+    if (fizzleStep >= 4) {
         if (fizzleTicks > 16) MarkShot(*this);
-        break;
+        return;
+    }
+    const Shrink& step = SHRINKS[fizzleStep - 1];
+    if (fizzleTicks > step.after) {
+        w = h = step.size;
+        x += step.dx;
+        y += step.dy;
+        ++fizzleStep;
     }
 }
 

@@ -20,8 +20,9 @@ inline void MakeArea(u32 columns = 20, u32 rows = 15) {
     g_frameSeconds = f32(DT);
 }
 
-// Puts an actor into spawn entry `slot` as the factory would.
+// Puts an actor into spawn entry `slot` as the factory would, deleting the one there.
 template <class T> T* Place(int slot, T* actor) {
+    delete g_spawnTable[slot].object;
     g_spawnTable[slot].active = 1;
     g_spawnTable[slot].defeated = 0;
     g_spawnTable[slot].object = actor;
@@ -37,8 +38,9 @@ inline void Step(Actor& a, int passes = 1) {
     }
 }
 
-// Puts a shot into ring slot `slot` as SpawnShot would.
+// Puts a shot into ring slot `slot` as SpawnShot would, deleting the one there.
 template <class T> T* PlaceShot(int slot, T* shot, u8 owner) {
+    delete g_shotRing[slot].shot;
     g_shotRing[slot].removeMark = 0;
     g_shotRing[slot].shot = shot;
     shot->owner = owner;
@@ -109,5 +111,55 @@ inline int DroppedItems() {
         if (g_pickupList[i].object) ++n;
     return n;
 }
+
+} // namespace objects
+
+#include <initializer_list>
+#include <vector>
+
+#include "hero/player_move.h"
+#include "platform/display.h"
+#include "support/harness.h"
+#include "sys/record.h"
+#include "sys/surface.h"
+
+namespace objects {
+
+// Records what the objects draw: a blank 512 x 512 picture in each slot asked for, the camera
+// placed so that screen and world coordinates agree.
+class DrawRecorder {
+  public:
+    explicit DrawRecorder(std::initializer_list<int> slots) {
+        // The blits are recorded on the shell's own back buffer; starting it empties
+        // the picture slots.
+        if (!g_backBuffer) {
+            EXPECT_TRUE(harness::Boot(harness::TempFolder("object-draw")));
+        }
+        for (int s : slots) {
+            g_pictures[s].surface = SysCreateSurface(512, 512);
+            g_pictures[s].width = g_pictures[s].height = 512;
+            used_.push_back(s);
+        }
+        g_cameraX = 319;
+        g_cameraY = 239;
+        g_sysRecord.enabled = true;
+        g_sysRecord.Clear();
+    }
+    ~DrawRecorder() {
+
+        for (int s : used_) {
+            SysFreeSurface(g_pictures[s].surface);
+            g_pictures[s].surface = nullptr;
+        }
+        g_sysRecord.enabled = false;
+    }
+    // The one blit of the last drawing, after Clear().
+    static const SysBlitRecord* Only() {
+        return g_sysRecord.blits.size() == 1 ? &g_sysRecord.blits[0] : nullptr;
+    }
+
+  private:
+    std::vector<int> used_;
+};
 
 } // namespace objects

@@ -23,7 +23,7 @@ TEST_F(ShuttleTest, ConstructionSitsOnePixelIntoTheCell) {
     ShuttlePlatformV1 p(320, 160, CONTACT_PLATFORM, 9);
     EXPECT_EQ(p.x, 320);
     EXPECT_EQ(p.y, 161);
-    EXPECT_EQ(p.homeY, 161);
+    EXPECT_EQ(p.home, 161);
     EXPECT_EQ(p.w, 64);
     EXPECT_EQ(p.h, 23);
     EXPECT_EQ(p.contactDamage, 0);

@@ -167,4 +167,46 @@ TEST_F(ShotsInWorldTest, OnlyOneItemIsCollectedPerPassTheLowerEntryFirst) {
     EXPECT_EQ(g_soulCount, 2u);
 }
 
+// A bone that bounced past its shortened life is ended by the next ring pass.
+TEST_F(ShotsInWorldTest, ABounceShortensTheLifeThatTheRingAges) {
+    SpawnShot(SHOT_BONE, 300, 200, 0, 0, 1, 0);
+    const int slot = i32(g_shotCursor);
+    Shot* bone = Latest();
+    bone->age = 150;
+    bone->OnHit(HIT_HURT); // 180 -> 144
+    EXPECT_EQ(bone->lifetime, 144);
+    UpdateShots();
+    EXPECT_EQ(g_shotRing[slot].shot, nullptr);
+    EXPECT_EQ(g_playerShotCount, 0);
+}
+
+// A hero bone through a breakable block: the block breaks with its 50 points, the bone ends there
+// and keeps its unswept position for the pass.
+TEST_F(ShotsInWorldTest, ABoneBreaksABlockAndEndsOnIt) {
+    tile_area::Tile(10, 6) = 159; // breakable, no loot
+    SpawnShot(SHOT_BONE, 300, 208, 600, 0, 1, 0);
+    const int slot = i32(g_shotCursor);
+    UpdateShots(); // 9.4 px to the right, into the block
+    EXPECT_EQ(tile_area::Tile(10, 6), 0);
+    EXPECT_EQ(g_score, 50u);
+    EXPECT_EQ(EffectsOf(EFFECT_BLOCK_BREAK), 1);
+    EXPECT_EQ(EffectsOf(EFFECT_SHOT_POP), 1);
+    EXPECT_EQ(g_shotRing[slot].shot, nullptr); // ended in its Update: deleted in the same pass
+}
+
+TEST_F(ShotsInWorldTest, DroppedItemsExpireAfter360TicksAndPlacedOnesStay) {
+    tile_area::FillRow(10, 100); // they lie on a floor in view
+    g_cameraX = 300;
+    g_cameraY = 200;
+    SpawnPickup(OBJ_HEART, 300, 150, 0, 0);
+    const int dropped = 300;
+    ASSERT_NE(g_pickupList[dropped].object, nullptr);
+    g_pickupList[5] = {OBJ_SILVER_CROSS, 9, 4, CreatePickup(5, OBJ_SILVER_CROSS, 300, 150, 0, 0)};
+    for (int pass = 0; pass < 384; ++pass) UpdatePickups(); // 360 ticks
+    EXPECT_NE(g_pickupList[dropped].object, nullptr);
+    UpdatePickups();
+    EXPECT_EQ(g_pickupList[dropped].object, nullptr);
+    EXPECT_NE(g_pickupList[5].object, nullptr);
+}
+
 } // namespace

@@ -24,6 +24,8 @@ constexpr int OBJ_FIXED_SOUL = 204;
 
 // Areas narrower than this get only their devil kid.
 constexpr int WIDE_AREA = 60;
+// Stage 1's first area keeps columns 44 to 72 for the hero's course; ours begin after it.
+constexpr int STAGE_ONE_FIRST_COLUMN = 74;
 
 struct AreaView {
     int width, height;
@@ -59,22 +61,30 @@ struct AreaView {
     }
 };
 
-// A shuttle `rowsUp` rows above the walk row, with the air clear over its whole travel.
+// A shuttle `rowsUp` rows above the walk row, at the first place from `from` where the air is
+// clear over its whole travel (about four cells either way of its 64-pixel box).
 void PlaceShuttle(AreaView& a, int& from, int code, int rowsUp) {
-    const int c = a.Claim(from, 5);
-    if (c < 0) return;
-    from = c + 6;
     const int top = a.Walk() - rowsUp - 5;
-    // A 64-pixel shuttle travels about four cells either way from its home cell.
-    if (a.AirClear(c - 4, c + 6, top > 0 ? top : 0)) a.Object(c, a.Walk() - rowsUp) = code;
+    for (int c = from; c + 6 < a.width - 1; ++c) {
+        if (!a.AirClear(c - 4, c + 6, top > 0 ? top : 0)) continue;
+        const int claimed = a.Claim(c, 5);
+        if (claimed != c) {
+            if (claimed >= 0) // taken further on: give those columns back and look on
+                for (int d = -5; d <= 5; ++d) a.busy[std::size_t(claimed + d)] = false;
+            continue;
+        }
+        a.Object(c, a.Walk() - rowsUp) = code;
+        from = c + 6;
+        return;
+    }
 }
 
 } // namespace
 
-void PlaceDemoCreatures(int, int, int width, int height, const std::vector<int>& tiles,
+void PlaceDemoCreatures(int stage, int area, int width, int height, const std::vector<int>& tiles,
                         std::vector<int>& objects, std::vector<bool>& busy) {
     AreaView a{width, height, tiles, objects, busy};
-    const int kid = a.Claim(10, 1);
+    const int kid = a.Claim(stage == 1 && area == 1 ? STAGE_ONE_FIRST_COLUMN : 10, 1);
     if (kid < 0) return;
     a.Object(kid, a.Walk()) = OBJ_DEVIL_KID;
     if (width < WIDE_AREA || a.Walk() < 12) return;
