@@ -3,7 +3,7 @@
 #include "actors/machine_rules.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
-#include "shots/flame_burnout.h"
+#include "shots/landing_flames.h"
 #include "shots/shot_rules.h"
 
 namespace {
@@ -80,15 +80,8 @@ void CreepingFireShot::Update() {
             if (owner == 0) x += x + w / 2 > g_playerCenterX ? -40 * dt : 40 * dt;
         }
     }
-    if (!ShotBrokeBlocks(*this)) {
-        SweepShot(*this);
-        if (SweepTouchedAny()) {
-            // It stops dead on whatever it touches, then falls.
-            vx = 0;
-            vy = 70;
-            landed = 1;
-        }
-    }
+    // It stops dead on whatever it touches, then falls.
+    SweepLandingFlame(*this, &landed);
     if (!fizzling) {
         if (age >= FIRE_BURN_TICKS) {
             fizzling = 1;

@@ -1,4 +1,4 @@
-#include "shots/flame_burnout.h"
+#include "shots/landing_flames.h"
 
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
@@ -16,6 +16,15 @@ constexpr BurnStep BURN_STEPS[3] = {{4, 21, 4, 7}, {8, 14, 4, 7}, {12, 7, 3, 7}}
 constexpr f64 BURNT_OUT_TICKS = 16;
 
 } // namespace
+
+void SweepLandingFlame(Shot& s, u8* landed) {
+    if (ShotBrokeBlocks(s)) return;
+    SweepShot(s);
+    if (!SweepTouchedAny()) return;
+    s.vx = 0;
+    s.vy = 70;
+    *landed = 1;
+}
 
 void BurnOutFlame(Shot& s, f64* fizzleTicks, i32* fizzleStep) {
     if (*fizzleTicks == 0) PlaySoundBuffer(g_sounds[SND_STEAM_E]);
