@@ -18,7 +18,7 @@ void StartScreenShake(i32 amplitude, i32 duration) {
 void UpdateScreenShake() {
     if (g_shakeAmplitude <= 0) return;
     const i32 a = g_shakeAmplitude;
-    g_shakePhase += 100 * g_frameSeconds;
+    g_shakePhase += 100.0 * g_frameSeconds; // in double, like every product with the frame time
     // A triangle of period 12 steps: 0, A, 2A, 3A, 2A, A, 0, -A, -2A, -3A, -2A, -A.
     const i32 step = i32(g_shakePhase) % 12;
     if (step < 3 || step >= 9) {

@@ -22,17 +22,18 @@ struct ShakeCase {
     std::vector<i32> offsets; // after each update; the last update ends the shake
 };
 
-// At 0.01 s the phase advances one pattern step per update: 0, A, 2A, 3A, 2A, A, 0, -A, -2A, -3A,
-// -2A, -A. Past its duration the shake ends only on steps 10, 11, 0, 1 or 2.
+// The pattern by step: 0, A, 2A, 3A, 2A, A, 0, -A, -2A, -3A, -2A, -A. Past its duration the shake
+// ends only on steps 10, 11, 0, 1 or 2. The phase grows by 100 x the frame time in double: at
+// (float)0.01 s that is 0.99999998 a pass, so pass n lands on step n - 1.
 TEST(ScreenShake, FollowsTheTrianglePatternAndEndsOnlyNearRest) {
     const ShakeCase cases[] = {
-        {"2 px for 0.30 s: runs on through steps 7 to 9 and ends on step 10 (phase 34)",
+        {"2 px for 0.30 s at 10 ms: runs on through steps 6 to 9 and ends on step 10 (pass 35)",
          2,
          30,
          0.01f,
-         {2, 4, 6, 4, 2, 0, -2, -4, -6, -4, -2, 0, // phases 1 .. 12
-          2, 4, 6, 4, 2, 0, -2, -4, -6, -4, -2, 0, // 13 .. 24
-          2, 4, 6, 4, 2, 0, -2, -4, -6, 0}},       // 25 .. 34
+         {0, 2, 4, 6, 4, 2, 0, -2, -4, -6, -4, -2, // steps 0 .. 11
+          0, 2, 4, 6, 4, 2, 0, -2, -4, -6, -4, -2, // 12 .. 23
+          0, 2, 4, 6, 4, 2, 0, -2, -4, -6, 0}},    // 24 .. 34
         {"1/64 s skips steps: phases 1.56, 3.13, 4.69, 6.25 (past 5 but step 6), 7.81, 9.38, 10.94 (step 10)",
          1,
          5,
@@ -59,19 +60,40 @@ TEST(ScreenShake, FollowsTheTrianglePatternAndEndsOnlyNearRest) {
 }
 
 TEST(ScreenShake, ANewShakeRestartsThePattern) {
-    g_frameSeconds = 0.01f;
+    g_frameSeconds = 1.0f / 64; // 1.5625 steps a pass
     StartScreenShake(2, 30);
-    for (int i = 0; i < 3; ++i) UpdateScreenShake();
-    ASSERT_EQ(g_shakeOffsetY, 6);
+    for (int i = 0; i < 2; ++i) UpdateScreenShake();
+    ASSERT_EQ(g_shakeOffsetY, 6); // phase 3.125
     StartScreenShake(3, 10);
     EXPECT_EQ(g_shakeAmplitude, 3);
     EXPECT_EQ(g_shakeDuration, 10);
     EXPECT_EQ(g_shakePhase, 0.0);
     EXPECT_EQ(g_shakeOffsetY, 0);
     UpdateScreenShake();
-    EXPECT_EQ(g_shakeOffsetY, 3);
+    EXPECT_EQ(g_shakeOffsetY, 3); // phase 1.5625
     UpdateScreenShake();
-    EXPECT_EQ(g_shakeOffsetY, 6);
+    EXPECT_EQ(g_shakeOffsetY, 9); // phase 3.125
+}
+
+// The phase step is 100 x the frame time computed in double. A float product would rest a steady
+// 60 ms frame on multiples of 6 (offset 0 for ever) and give the first 10 ms pass offset A.
+TEST(ScreenShake, ThePhaseStepIsTheFrameTimeInDouble) {
+    const ShakeCase cases[] = {
+        {"10 ms: the first pass stays on step 0", 2, 3, 0.01f, {0, 2, 4, 6, 4, 2, 0, -2, -4, -6, 0}},
+        {"16 ms: phases 1.6, 3.2, 4.8, ...", 2, 30, 0.016f, {2,  6,  4,  0, -4, -6, -2, 0, 4,  4,  2,
+                                                             -2, -4, -4, 0, 2,  6,  4,  0, -4, -6, 0}},
+        {"60 ms: phases 5.9999999, 11.9999998, ... shake", 2, 30, 0.06f, {2, -2, 2, -2, 2, 0}},
+    };
+    for (const ShakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartScreenShake(c.amplitude, c.duration);
+        g_frameSeconds = c.frameSeconds;
+        for (size_t i = 0; i < c.offsets.size(); ++i) {
+            UpdateScreenShake();
+            EXPECT_EQ(g_shakeOffsetY, c.offsets[i]) << "update " << i + 1;
+        }
+        ExpectAtRest();
+    }
 }
 
 TEST(ScreenShake, AnAmplitudeOfZeroOrLessShakesNothing) {

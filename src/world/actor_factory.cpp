@@ -1,0 +1,154 @@
+#include "world/actor_factory.h"
+
+#include "bosses/boss_state.h"
+
+// The headers of the actor classes.
+
+namespace {
+
+// A tower part is not built again once it has been destroyed (state 4).
+bool TowerPartStands(i32 variant) {
+    return g_towerPartState[variant - 1] != 4;
+}
+
+// The summoned army maniac and kid tank stay away once the boss is beaten.
+bool BossNotBeaten(i32) {
+    return g_bossDefeated == 0;
+}
+
+constexpr ContactKind ENEMY = CONTACT_ENEMY;
+constexpr ContactKind HAZARD = CONTACT_HAZARD;
+constexpr ContactKind PLATFORM = CONTACT_PLATFORM;
+constexpr ContactKind DAMAGING = CONTACT_DAMAGING_BLOCK;
+constexpr ContactKind NONE = CONTACT_NONE;
+constexpr ActorShape PLAIN = ACTOR_PLAIN;
+constexpr ActorShape SIDE = ACTOR_SIDE;
+constexpr ActorShape VARIANT = ACTOR_VARIANT;
+constexpr ActorShape SIDE_VARIANT = ACTOR_SIDE_VARIANT;
+
+} // namespace
+
+// Codes 71 to 100, 140 to 143, 158, 159, 175 and everything above 190 create nothing.
+// clang-format off
+ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
+    // codes     class                                      contact   constructor   variant  only when
+    {1, 1,       nullptr /* FallingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
+    {2, 2,       nullptr /* ShuttlePlatformH1 */,           PLATFORM, PLAIN,        0, nullptr},
+    {3, 3,       nullptr /* ShuttlePlatformH2 */,           PLATFORM, PLAIN,        0, nullptr},
+    {4, 4,       nullptr /* ShuttlePlatformV1 */,           PLATFORM, PLAIN,        0, nullptr},
+    {5, 5,       nullptr /* ShuttlePlatformV2 */,           PLATFORM, PLAIN,        0, nullptr},
+    {6, 6,       nullptr /* SinkingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
+    {7, 7,       nullptr /* RiseFallPlatform */,            PLATFORM, PLAIN,        0, nullptr},
+    {8, 8,       nullptr /* DriftFallPlatformRight */,      PLATFORM, PLAIN,        0, nullptr},
+    {9, 9,       nullptr /* DriftFallPlatformLeft */,       PLATFORM, PLAIN,        0, nullptr},
+    {10, 10,     nullptr /* SwitchBlock */,                 PLATFORM, PLAIN,        0, nullptr},
+    {11, 11,     nullptr /* Bumper */,                      PLATFORM, PLAIN,        0, nullptr},
+    {12, 12,     nullptr /* SpringBumper */,                PLATFORM, PLAIN,        0, nullptr},
+    {13, 13,     nullptr /* DevilKidSpawner */,             NONE,     PLAIN,        0, nullptr},
+    {14, 14,     nullptr /* Crusher */,                     DAMAGING, PLAIN,        0, nullptr},
+    {15, 15,     nullptr /* CrumblingBlock */,              PLATFORM, PLAIN,        0, nullptr},
+    {16, 17,     nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      0, nullptr},
+    {18, 18,     nullptr /* SteeredLift */,                 PLATFORM, PLAIN,        0, nullptr},
+    {19, 19,     nullptr /* AutoScrollLift */,              PLATFORM, PLAIN,        0, nullptr},
+    {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
+    {21, 21,     nullptr /* DevilKid */,                    ENEMY,    SIDE,         0, nullptr},
+    {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
+    {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
+    {24, 24,     nullptr /* VampireKid */,                  ENEMY,    SIDE,         0, nullptr},
+    {25, 25,     nullptr /* VampireKidVertical */,          ENEMY,    SIDE,         0, nullptr},
+    {26, 26,     nullptr /* MuscleBuilder */,               ENEMY,    SIDE,         0, nullptr},
+    {27, 27,     nullptr /* Guardian */,                    ENEMY,    SIDE,         0, nullptr},
+    {28, 28,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {29, 29,     nullptr /* OctoJelly */,                   ENEMY,    SIDE,         0, nullptr},
+    {30, 31,     nullptr /* YankeeMonkey */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {32, 32,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {33, 33,     nullptr /* SpringHopperHighJump */,        ENEMY,    SIDE,         0, nullptr},
+    {34, 34,     nullptr /* Salamander */,                  ENEMY,    SIDE,         0, nullptr},
+    {35, 35,     nullptr /* VampireKidDropper */,           ENEMY,    SIDE,         0, nullptr},
+    {36, 36,     nullptr /* Piko */,                        ENEMY,    SIDE,         0, nullptr},
+    {37, 37,     nullptr /* PikoCeiling */,                 ENEMY,    SIDE,         0, nullptr},
+    {38, 38,     nullptr /* PlasmaBit */,                   ENEMY,    SIDE,         0, nullptr},
+    {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
+    {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
+    {41, 41,     nullptr /* SalamanderBarrage */,           ENEMY,    SIDE,         0, nullptr},
+    {42, 42,     nullptr /* CirclingShooter */,             ENEMY,    SIDE,         0, nullptr},
+    {43, 43,     nullptr /* VampireKidDiver */,             ENEMY,    SIDE,         0, nullptr},
+    {44, 44,     nullptr /* SnowFlower */,                  ENEMY,    SIDE,         0, nullptr},
+    {45, 47,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {48, 52,     nullptr /* AirForceKid */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {55, 56,     nullptr /* AirForceKidSpawner */,          NONE,     VARIANT,      1, nullptr},
+    {57, 57,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
+    {59, 59,     nullptr /* KidTank */,                     ENEMY,    SIDE,         0, nullptr},
+    {60, 60,     nullptr /* StarKid */,                     ENEMY,    SIDE,         0, nullptr},
+    {61, 63,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {64, 64,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {65, 67,     nullptr /* ArmyManiac */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {68, 68,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 1, nullptr},
+    {69, 69,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 0, nullptr},
+    {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
+    {101, 101,   nullptr /* RandomBounceBoulder */,         ENEMY,    PLAIN,        0, nullptr},
+    {102, 102,   nullptr /* BouncingBoulder */,             ENEMY,    SIDE,         0, nullptr},
+    {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
+    {111, 114,   nullptr /* WallTurret */,                  PLATFORM, VARIANT,      0, nullptr},
+    {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
+    {119, 120,   nullptr /* BouncingSpark */,               HAZARD,   VARIANT,      0, nullptr},
+    {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
+    {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
+    {124, 127,   nullptr /* SpearTrap */,                   HAZARD,   VARIANT,      0, nullptr},
+    {128, 135,   nullptr /* CruisingPlatform */,            PLATFORM, VARIANT,      0, nullptr},
+    {136, 136,   nullptr /* HazardShuttleH1 */,             DAMAGING, PLAIN,        0, nullptr},
+    {137, 137,   nullptr /* HazardShuttleH2 */,             DAMAGING, PLAIN,        0, nullptr},
+    {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
+    {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
+    {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
+    {151, 153,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {154, 154,   nullptr /* NuboPapa */,                    ENEMY,    SIDE,         0, nullptr},
+    {155, 155,   nullptr /* HeartOfFear */,                 NONE,     SIDE,         0, nullptr},
+    {156, 156,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 1, nullptr},
+    {157, 157,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 0, nullptr},
+    {160, 160,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {161, 161,   nullptr /* GiantJelly */,                  ENEMY,    SIDE,         0, nullptr},
+    {162, 162,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {163, 163,   nullptr /* OccultTower */,                 NONE,     SIDE,         0, nullptr},
+    {164, 164,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 2, nullptr},
+    {165, 165,   nullptr /* BrainGirls */,                  NONE,     SIDE,         0, nullptr},
+    {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
+    {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},
+    {176, 176,   nullptr /* SummonedDevilKid */,            ENEMY,    SIDE,         0, nullptr},
+    {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
+    {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
+    {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},
+    {180, 182,   nullptr /* SummonedLittleDoll */,          ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
+    {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
+    {185, 185,   nullptr /* SummonedArmyManiac */,          ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
+    {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
+    {187, 187,   nullptr /* SummonedOccultAntenna */,       ENEMY,    SIDE,         0, nullptr},
+    {188, 188,   nullptr /* SummonedSalamander */,          ENEMY,    SIDE,         0, nullptr},
+    {189, 189,   nullptr /* SummonedHologramSphere */,      ENEMY,    SIDE,         0, nullptr},
+    {190, 190,   nullptr /* SummonedGoldenArmor */,         ENEMY,    SIDE,         0, nullptr},
+};
+// clang-format on
+
+ActorFactoryRow* FindActorRow(i32 code) {
+    for (ActorFactoryRow& row : g_actorFactory) {
+        if (row.firstCode <= code && code <= row.lastCode) return &row;
+    }
+    return nullptr;
+}
+
+Actor* CreateActor(i32 spawnSlot, i32 code, u8 side) {
+    if (spawnSlot < 0 || spawnSlot >= SPAWN_TABLE_SIZE) return nullptr;
+    SpawnEntry& entry = g_spawnTable[spawnSlot];
+    const ActorFactoryRow* row = FindActorRow(code);
+    const i32 variant = row ? row->firstVariant + (code - row->firstCode) : 0;
+    if (!row || !row->make || (row->allowed && !row->allowed(variant))) {
+        entry.active = 0;
+        return nullptr;
+    }
+    const ActorArgs args{entry.x, entry.y, row->contactKind, spawnSlot, side, variant, row->shape};
+    // A constructor may spawn actors itself, so the entry is not touched after this call.
+    return row->make(args);
+}

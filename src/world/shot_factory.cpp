@@ -1,0 +1,64 @@
+#include "world/shot_factory.h"
+
+// The headers of the shot classes.
+
+namespace {
+constexpr ShotExtra PLAIN = SHOT_ARGS_PLAIN;
+constexpr ShotExtra EXTRA = SHOT_ARGS_EXTRA;
+constexpr ShotExtra BEAM_FLAG = SHOT_ARGS_BEAM_FLAG;
+} // namespace
+
+// clang-format off
+ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
+    // type                 class                                further argument
+    {SHOT_BONE,             nullptr /* BoneShot */,              PLAIN},
+    {SHOT_ENERGY_BALL,      nullptr /* EnergyBallShot */,        PLAIN},
+    {SHOT_BUSTER_GATLING,   nullptr /* BusterGatlingShot */,     PLAIN},
+    {SHOT_STONE,            nullptr /* StoneShot */,             PLAIN},
+    {SHOT_STONE_SHARD,      nullptr /* StoneShardShot */,        PLAIN},
+    {SHOT_BOOMERANG,        nullptr /* BoomerangShot */,         EXTRA},
+    {SHOT_FIRE_TRAP,        nullptr /* FireTrapShot */,          PLAIN},
+    {SHOT_PIKO_HEAD,        nullptr /* PikoHeadShot */,          PLAIN},
+    {9,                     nullptr /* no class */,              PLAIN},
+    {SHOT_CREEPING_FIRE,    nullptr /* CreepingFireShot */,      PLAIN},
+    {SHOT_RUNE_SABER,       nullptr /* RuneSaberShot */,         EXTRA},
+    {SHOT_FIREBALL,         nullptr /* FireballShot */,          PLAIN},
+    {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
+    {SHOT_GROUND_SHOCK,     nullptr /* GroundShockShot */,       PLAIN},
+    {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
+    {SHOT_SNOW_CRYSTAL,     nullptr /* SnowCrystalShot */,       PLAIN},
+    {SHOT_SNOW_CLOUD,       nullptr /* SnowCloudShot */,         EXTRA},
+    {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
+    {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
+    {SHOT_CANNON_SHELL,     nullptr /* CannonShellShot */,       PLAIN},
+    {SHOT_PETIT_BREATH,     nullptr /* PetitBreathShot */,       PLAIN},
+    {SHOT_PETIT_TORNADO,    nullptr /* PetitTornadoShot */,      EXTRA},
+    {SHOT_PETIT_FREEZE,     nullptr /* PetitFreezeShot */,       PLAIN},
+    {SHOT_BULLET,           nullptr /* BulletShot */,            PLAIN},
+    {SHOT_BUSTER_CHARGE,    nullptr /* BusterChargeShot */,      EXTRA},
+    {SHOT_ICE_SHARD,        nullptr /* IceShardShot */,          PLAIN},
+    {SHOT_TOWER_SIGNAL,     nullptr /* TowerSignalShot */,       PLAIN},
+    {SHOT_TOWER_ORB,        nullptr /* TowerOrbShot */,          PLAIN},
+    {SHOT_ROLLING_BOMB,     nullptr /* RollingBombShot */,       PLAIN},
+    {SHOT_BIG_TORNADO,      nullptr /* BigTornadoShot */,        EXTRA},
+    {SHOT_CANNON_FLAME,     nullptr /* CannonFlameShot */,       PLAIN},
+    {SHOT_SUMMON_ORB,       nullptr /* SummonOrbShot */,         EXTRA},
+    {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},
+    {SHOT_PAPA_ORB,         nullptr /* PapaOrbShot */,           PLAIN},
+    {SHOT_SPEAR,            nullptr /* SpearShot */,             PLAIN},
+    {SHOT_FEAR_FLAME,       nullptr /* FearFlameShot */,         PLAIN},
+    {SHOT_FEAR_WIND_FLAME,  nullptr /* FearWindFlameShot */,     PLAIN},
+    {SHOT_FEAR_FIREBALL,    nullptr /* FearFireballShot */,      PLAIN},
+    {SHOT_SPARK,            nullptr /* SparkShot */,             PLAIN},
+};
+// clang-format on
+
+Shot* CreateShot(i32 ringSlot, i32 type, i32 x, i32 y, f64 vx, f64 vy, i32 extra) {
+    if (type < 1 || type > SHOT_TYPE_LAST) return nullptr;
+    const ShotFactoryRow& row = g_shotFactory[type - 1];
+    if (!row.make) return nullptr;
+    i32 further = 0;
+    if (row.shape == SHOT_ARGS_EXTRA) further = extra;
+    if (row.shape == SHOT_ARGS_BEAM_FLAG) further = extra == 0 ? 1 : 0;
+    return row.make({ringSlot, ShotType(type), x, y, vx, vy, further, row.shape});
+}
