@@ -5,7 +5,8 @@
 #include "platform/asset_manifest.h"
 #include "platform/buttons.h"
 #include "platform/sound.h"
-#include "shots/pending_object_tables.h"
+#include "world/effects.h"
+#include "world/shot_ring.h"
 
 namespace attack {
 

@@ -11,10 +11,10 @@
 #include "platform/asset_manifest.h"
 #include "platform/buttons.h"
 #include "platform/sound.h"
-#include "shots/pending_object_tables.h"
+#include "world/effects.h"
+#include "world/shot_ring.h"
 #include "world/hit_boxes.h"
 #include "world/screen_shake.h"
-#include "world/shot_ring.h"
 #include "world/tile_layer.h"
 
 void EndPlayerMotion() {

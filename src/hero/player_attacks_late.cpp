@@ -10,9 +10,10 @@
 #include "platform/asset_manifest.h"
 #include "platform/buttons.h"
 #include "platform/sound.h"
-#include "shots/pending_object_tables.h"
-#include "world/screen_shake.h"
+#include "world/effects.h"
 #include "world/shot_ring.h"
+#include "world/hit_boxes.h"
+#include "world/screen_shake.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The little dolls' shots: the red doll's fire puffs, the green doll's tornado and the blue doll's
 // ice crystals.
 #pragma once
-#include "shots/pending_object_tables.h"
+#include "world/effects.h"
 #include "world/shot_ring.h"
 
 // A puff of fire that grows as it leaves the mouth; passes through the tiles.

@@ -1,7 +1,7 @@
 // The head that the hero throws in form Piko: it bounces, rides belts, is pulled back while the
 // attack button is held and is taken back when it comes close.
 #pragma once
-#include "shots/pending_object_tables.h"
+#include "world/effects.h"
 #include "world/shot_ring.h"
 
 class PikoHeadShot : public Shot {

@@ -1,7 +1,7 @@
 // The hero's two piercing charged attacks: the Rune Princess's flying light blade and the
 // Guardian's ground shock.
 #pragma once
-#include "shots/pending_object_tables.h"
+#include "world/effects.h"
 #include "world/shot_ring.h"
 
 class RuneSaberShot : public Shot {
