@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_files.h"
+#include "demo_place_events.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -351,6 +352,7 @@ bool WriteDemoStages(const std::string& folder) {
             area.width = std::min(width, MAX_SIZE);
             area.height = std::min(height, MAX_SIZE);
             BuildLayout(stage, area);
+            PlaceEventFloors(stage, number, area.width, area.height, area.tiles);
 
             // Doors without a partner, the goal, the keys and the signs stand on the floor.
             const int walk = area.Walk();
