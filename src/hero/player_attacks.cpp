@@ -172,7 +172,7 @@ bool OpenAirBelow() {
 void MuscleBuilderPhysics() {
     const f64 dt = Dt();
     const f64 t = g_actionTicks;
-    const i32 footX = i32(g_playerX + g_playerWidth / 2);
+    auto footX = [] { return i32(g_playerX + g_playerWidth / 2); };
     switch (g_formSubState) {
     case 0: // the shoulder charge
         g_playerVX = 0;
@@ -185,11 +185,11 @@ void MuscleBuilderPhysics() {
         if (g_actionStepTicks > 4) {
             g_actionStepTicks = 0;
             if (g_playerOnGround == 0 && OpenAirBelow()) {
-                SpawnEffect(EFFECT_JET, footX, i32(g_playerY + g_playerHeight + 8));
+                SpawnEffect(EFFECT_JET, footX(), i32(g_playerY + g_playerHeight + 8));
             } else {
                 StartScreenShake(1, 4);
                 Sound(SND_HIT_A);
-                SpawnEffect(EFFECT_DUST, footX, i32(g_playerY + g_playerHeight + 4));
+                SpawnEffect(EFFECT_DUST, footX(), i32(g_playerY + g_playerHeight + 4));
             }
         }
         break;
@@ -220,7 +220,7 @@ void MuscleBuilderPhysics() {
         GroundResetOrFall();
         if (g_actionStepTicks > 90) {
             g_actionStepTicks = 0;
-            SpawnEffect(EFFECT_WIDE_BURST, footX, i32(g_playerY + g_playerHeight));
+            SpawnEffect(EFFECT_WIDE_BURST, footX(), i32(g_playerY + g_playerHeight));
         }
         break;
     case 5: // the rebound
