@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_files.h"
+#include "demo_hero_course.h"
 #include "demo_place_events.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
@@ -374,6 +375,7 @@ bool WriteDemoStages(const std::string& folder) {
                 if (c >= 0) area.Object(c, walk) = OBJ_G_CHIP;
             }
             FurnishFloor(stage, area);
+            AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
             char name[32];
             std::snprintf(name, sizeof name, "StageData\\MAP%02d_%02d.vrk", stage, number);
