@@ -1,5 +1,6 @@
 #include "hero/form_frames.h"
 
+#include "hero/player_frames.h"
 #include "hero/player_state.h"
 #include "platform/display.h"
 #include "platform/drawing.h"
@@ -10,7 +11,7 @@ void DrawHeroFrameAt(const HeroFrame& frame, i32 x, i32 y) {
 }
 
 void DrawHeroFrame(const HeroFrame& frame) {
-    DrawHeroFrameAt(frame, i32(g_playerX), i32(g_playerY));
+    DrawHeroFrame(PictureId(frame.sheet), frame.left, frame.top, frame.w, frame.h, frame.dx, frame.dy);
 }
 
 const HeroFrame& FacingFrame(const HeroFramePair& pose) {

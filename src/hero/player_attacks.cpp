@@ -1,4 +1,4 @@
-// The common rules of the motions, the knock-back and the motions of forms 2 to 12.
+// The attack and dash motions of forms 2 to 12, and the pieces every form's motion shares.
 #include "hero/player_attacks.h"
 
 #include <algorithm>
@@ -6,6 +6,8 @@
 
 #include "flow/form_params.h"
 #include "hero/attack_helpers.h"
+#include "hero/player_motion.h"
+#include "hero/player_update.h"
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
@@ -16,18 +18,6 @@
 #include "world/hit_boxes.h"
 #include "world/screen_shake.h"
 #include "world/tile_layer.h"
-
-void EndPlayerMotion() {
-    g_playerActing = 0;
-    g_actionTicks = 0;
-    g_attackActive = 0;
-}
-
-void RestartPlayerMotion() {
-    g_playerActing = 1;
-    g_actionTicks = 0;
-    g_attackActive = 1;
-}
 
 void ClearPlayerHitBoxes() {
     for (PlayerHitBox& box : g_playerHitBoxes) box = PlayerHitBox{};
@@ -44,32 +34,10 @@ void CountPlayerAttack() {
     if (g_attackCounter > 10) g_attackCounter = 1;
 }
 
-void PlayerGroundReset() {
-    g_airAbilityUsed = 0;
-    g_flapCount = 0;
-    if (g_playerForm == FORM_PIKO && g_gravityNormal == 0) {
-        g_playerVY = -200;
-        g_playerY -= 1;
-    } else {
-        g_playerVY = 200;
-        g_playerY += 1;
-    }
-    g_hoverEffectTicks = 0;
-    g_hoverTicks = 0;
-    g_airControl = 1.0;
-    g_glideSpeedCap = 0;
-}
-
 namespace {
 
 using namespace attack;
-
-// v moves toward 0 by step and stops at 0.
-f64 BrakeToZero(f64 v, f64 step) {
-    if (v > 0) return std::max(0.0, v - step);
-    if (v < 0) return std::min(0.0, v + step);
-    return v;
-}
+using namespace hero;
 
 // Steering in the air, left tested first, with the factor a on acceleration and braking.
 void SteerInAir(f64 a) {
@@ -84,7 +52,7 @@ void SteerInAir(f64 a) {
         g_playerVX = 0;
         g_walkAnimTicks = 0;
     } else {
-        g_playerVX = BrakeToZero(g_playerVX, dt * g_airBrake * 0.5 * a);
+        g_playerVX = TowardZero(g_playerVX, dt * g_airBrake * 0.5 * a);
     }
 }
 
@@ -95,7 +63,7 @@ void LimitAirSpeed(f64 limit) {
 // On the ground the ground reset, else the fall by the vertical speed.
 void GroundResetOrFall() {
     if (g_playerOnGround == 1) {
-        PlayerGroundReset();
+        GroundReset();
     } else {
         g_playerY += g_playerVY * Dt();
     }
@@ -104,59 +72,6 @@ void GroundResetOrFall() {
 void FallWithGravity(f64 factor, f64 cap) {
     g_playerVY += g_gravity * factor * Dt();
     if (g_playerVY > cap) g_playerVY = cap;
-}
-
-void OrdinaryPhysics() {
-    const f64 dt = Dt();
-    if (g_playerOnGround == 0) {
-        if (g_playerForm == FORM_LITTLE_DOLL_RED) {
-            if (std::fabs(g_playerVX) < 60) {
-                g_playerVX = 0;
-            } else {
-                g_playerVX = BrakeToZero(g_playerVX, g_airBrake * 0.5 * g_airControl * dt);
-            }
-        } else {
-            SteerInAir(g_airControl);
-        }
-        LimitAirSpeed(g_airMaxSpeed * g_airControl);
-    } else if (std::fabs(g_playerVX) < 60) {
-        g_playerVX = 0;
-    } else {
-        g_playerVX = BrakeToZero(g_playerVX, 2 * g_groundBrake * g_groundBrakeFactor * dt);
-    }
-    g_playerX += g_playerVX * dt;
-
-    if (g_playerForm == FORM_PIKO && g_gravityNormal == 0) {
-        g_playerVY -= g_gravity * dt;
-        if (g_playerVY < -g_maxFallSpeed) g_playerVY = -g_maxFallSpeed;
-        GroundResetOrFall();
-        return;
-    }
-    if (g_playerForm == FORM_PLASMA_BIT && g_glideActive == 1) {
-        g_playerVY = BrakeToZero(g_playerVY, g_gravity * 5 * dt);
-    } else if (g_playerForm == FORM_AIR_FORCE_KID && g_glideActive == 1) {
-        g_playerVY -= 530 * dt;
-        if (g_playerVY < -580) g_playerVY = -580;
-    } else {
-        FallWithGravity(1, g_maxFallSpeed);
-    }
-    if (g_wallCling == 0) GroundResetOrFall(); // a clinging jelly stays on its wall
-}
-
-void KnockBackPhysics() {
-    const f64 dt = Dt();
-    g_playerVX = 0;
-    g_playerX -= Forward(65 * dt);
-    if (g_playerForm == FORM_PIKO && g_gravityNormal == 0) {
-        g_playerVY -= g_gravity * dt;
-        if (g_playerVY < -g_maxFallSpeed) g_playerVY = -g_maxFallSpeed;
-        if (g_playerVY > 0) g_playerVY = 0;
-    } else {
-        g_playerVY += g_gravity * dt;
-        if (g_playerVY > g_maxFallSpeed) g_playerVY = g_maxFallSpeed;
-        if (g_playerVY < 0) g_playerVY = 0;
-    }
-    GroundResetOrFall();
 }
 
 // Both tiles under the feet are open air (no floor of any kind).
@@ -178,7 +93,7 @@ void MuscleBuilderPhysics() {
         g_playerVX = 0;
         g_playerX += Forward(460 * dt);
         if (g_playerOnGround == 1) {
-            PlayerGroundReset();
+            GroundReset();
         } else {
             PlayerHang();
         }
@@ -265,7 +180,7 @@ void YankeeMonkeyPhysics() {
             g_playerVX = 0;
         } else {
             const bool against = g_playerVX > 0 ? Held(BUTTON_LEFT) : Held(BUTTON_RIGHT);
-            g_playerVX = BrakeToZero(g_playerVX, (against ? 600 : 300) * dt);
+            g_playerVX = TowardZero(g_playerVX, (against ? 600 : 300) * dt);
         }
         g_playerX += g_playerVX * dt;
         FallWithGravity(2, g_maxFallSpeed);
@@ -278,19 +193,6 @@ void YankeeMonkeyPhysics() {
         GroundResetOrFall();
         break;
     default: break;
-    }
-}
-
-// Whether the running motion has its own physics, and runs it.
-bool SpecialPhysics() {
-    switch (g_playerForm) {
-    case FORM_MUSCLE_BUILDER: MuscleBuilderPhysics(); return true;
-    case FORM_AIR_FORCE_KID: AirForceKidPhysics(); return true;
-    case FORM_YANKEE_MONKEY:
-        if (g_formSubState == 0) return false;
-        YankeeMonkeyPhysics();
-        return true;
-    default: return RunLateFormPhysics();
     }
 }
 
@@ -451,7 +353,7 @@ void AirForceKidMotion() {
     if (g_formSubState == 0) {
         const bool turned = g_buttonPressed[FacingRight() ? BUTTON_LEFT : BUTTON_RIGHT] == 1;
         if (g_actionTicks > 50 || turned) {
-            RestartPlayerMotion();
+            StartPlayerMotion();
             g_formSubState = 1;
             ClearPlayerHitBoxes();
         }
@@ -461,7 +363,7 @@ void AirForceKidMotion() {
         EndPlayerMotion();
         g_formSubState = 0;
     } else if (g_buttonPressed[BUTTON_ATTACK] == 1 && g_flapCount < 3) {
-        RestartPlayerMotion();
+        StartPlayerMotion();
         g_formSubState = 0;
         StartPlayerAttack(5);
         g_flapCount += 1;
@@ -500,7 +402,7 @@ void YankeeMonkeyMotion() {
             if (!Held(BUTTON_ATTACK)) EndYankeeMonkeyMotion();
             return;
         }
-        RestartPlayerMotion();
+        StartPlayerMotion();
         g_crushMode = 1;
         g_bodyAttackPower = 1;
         Sound(SND_JET2);
@@ -514,7 +416,7 @@ void YankeeMonkeyMotion() {
     case 2: {
         const bool wall = g_formSubState == 1 ? g_playerTouchLeft == 1 : g_playerTouchRight == 1;
         if (wall) {
-            RestartPlayerMotion();
+            StartPlayerMotion();
             g_formSubState = 4;
             g_crushMode = 0;
             g_bodyAttackPower = 0;
@@ -542,7 +444,7 @@ void YankeeMonkeyMotion() {
             DashDustAtFeet();
             CountPlayerAttack();
         } else {
-            RestartPlayerMotion();
+            StartPlayerMotion();
             g_formSubState = 3;
             g_crushMode = 0;
             g_bodyAttackPower = 0;
@@ -597,21 +499,6 @@ void PlasmaBitMotion() {
     ClearPlayerHitBoxes();
 }
 
-void FormMotion() {
-    switch (g_playerForm) {
-    case FORM_SPRING_HOPPER: SpringHopperMotion(); break;
-    case FORM_MUSCLE_BUILDER: MuscleBuilderMotion(); break;
-    case FORM_GUARDIAN: GuardianMotion(); break;
-    case FORM_TORCH_FLOWER: TorchFlowerMotion(); break;
-    case FORM_OCTO_JELLY: OctoJellyMotion(); break;
-    case FORM_AIR_FORCE_KID: AirForceKidMotion(); break;
-    case FORM_YANKEE_MONKEY: YankeeMonkeyMotion(); break;
-    case FORM_PIKO: PikoMotion(); break;
-    case FORM_PLASMA_BIT: PlasmaBitMotion(); break;
-    default: RunLateFormMotion(); break;
-    }
-}
-
 } // namespace
 
 void FireArmyManiacBullet() {
@@ -632,25 +519,29 @@ void FireArmyManiacBullet() {
     SpawnEffect(EFFECT_MUZZLE_FLASH, sx, sy);
 }
 
-void RunPlayerMotion() {
-    const f64 dt = Dt();
-    g_actionTicks += 60 * dt;
-    g_actionStepTicks += 60 * dt;
-    if (g_playerHurt == 1) {
-        KnockBackPhysics();
-    } else if (!(g_attackActive == 1 && SpecialPhysics())) {
-        OrdinaryPhysics();
+bool RunFormMotionPhysics() {
+    switch (g_playerForm) {
+    case FORM_MUSCLE_BUILDER: MuscleBuilderPhysics(); return true;
+    case FORM_AIR_FORCE_KID: AirForceKidPhysics(); return true;
+    case FORM_YANKEE_MONKEY:
+        if (g_formSubState == 0) return false;
+        YankeeMonkeyPhysics();
+        return true;
+    default: return RunLateFormPhysics();
     }
-    g_walkAnimTicks = 0;
-    g_jumpHeld = 0;
-    g_airAnimTicks = 0;
-    if (g_playerHurt == 1) {
-        if (g_actionTicks > 30) {
-            g_playerActing = 0;
-            g_actionTicks = 0;
-            g_playerHurt = 0;
-        }
-    } else if (g_attackActive == 1) {
-        FormMotion();
+}
+
+void RunFormMotionTiming() {
+    switch (g_playerForm) {
+    case FORM_SPRING_HOPPER: SpringHopperMotion(); break;
+    case FORM_MUSCLE_BUILDER: MuscleBuilderMotion(); break;
+    case FORM_GUARDIAN: GuardianMotion(); break;
+    case FORM_TORCH_FLOWER: TorchFlowerMotion(); break;
+    case FORM_OCTO_JELLY: OctoJellyMotion(); break;
+    case FORM_AIR_FORCE_KID: AirForceKidMotion(); break;
+    case FORM_YANKEE_MONKEY: YankeeMonkeyMotion(); break;
+    case FORM_PIKO: PikoMotion(); break;
+    case FORM_PLASMA_BIT: PlasmaBitMotion(); break;
+    default: RunLateFormMotion(); break;
     }
 }

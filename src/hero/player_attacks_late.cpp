@@ -5,6 +5,8 @@
 #include "flow/form_params.h"
 #include "hero/player_attacks.h"
 #include "hero/attack_helpers.h"
+#include "hero/player_motion.h"
+#include "hero/player_update.h"
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace attack;
+using namespace hero;
 
 // A held left or right turns the facing; with both held, right wins.
 void TurnToHeldDirection() {
@@ -36,7 +39,7 @@ void PersianKnightSlide() {
     }
     g_playerX += g_playerVX * dt;
     if (g_playerOnGround == 1) {
-        PlayerGroundReset();
+        GroundReset();
     } else {
         PlayerHang();
     }
@@ -49,7 +52,7 @@ void KidTankRecoil() {
     if (g_playerVY > g_maxFallSpeed) g_playerVY = g_maxFallSpeed;
     if (g_playerVY < 0) g_playerVY = 0;
     if (g_playerOnGround == 1) {
-        PlayerGroundReset();
+        GroundReset();
     } else {
         g_playerY += g_playerVY * dt;
     }
@@ -86,7 +89,7 @@ void ArmyManiacMotion() {
         return;
     }
     if (g_buttonPressed[BUTTON_ATTACK] == 1) {
-        RestartPlayerMotion();
+        StartPlayerMotion();
         FireArmyManiacBullet();
     }
 }
@@ -259,7 +262,7 @@ void GoldenArmorMotion() {
         }
         if (g_chargeStep >= 8) {
             if (Held(BUTTON_ATTACK)) {
-                RestartPlayerMotion();
+                StartPlayerMotion();
                 g_formSubState = 1;
             } else {
                 EndPlayerMotion();

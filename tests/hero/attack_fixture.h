@@ -5,6 +5,7 @@
 
 #include "flow/form_params.h"
 #include "hero/player_attacks.h"
+#include "hero/player_motion.h"
 #include "hero/player_state.h"
 #include "platform/buttons.h"
 #include "shots/hero_shot_fixture.h"
