@@ -135,7 +135,7 @@ template <typename T, int N> bool AllFilled(const T (&rows)[N]) {
 TEST(FormFrameTables, RowCountsAndSampleRowsFollowTheDesign) {
     // Rows as the design lists them, one per frame it names.
     EXPECT_EQ(GUARDIAN_SPEAR_POSE_COUNT, 18); // hurt, 6 thrust, 6 upward, 3 air, ground and its bob
-    EXPECT_EQ(GUARDIAN_BODY_POSE_COUNT, 20);
+    EXPECT_EQ(GUARDIAN_BODY_POSE_COUNT, 21);  // hurt, 6 thrust, 6 upward, 3 air, stand, 4 walk
     EXPECT_EQ(GUARDIAN_EFFECT_POSE_COUNT, 6);
     EXPECT_EQ(TORCH_FLOWER_POSE_COUNT, 13);
     EXPECT_EQ(OCTO_JELLY_CLING_ROW_COUNT, 12);
@@ -191,6 +191,7 @@ TEST(FormFrameTables, RowCountsAndSampleRowsFollowTheDesign) {
         SameFrame(GUARDIAN_SPEAR_FRAMES[GUARDIAN_SPEAR_GROUND_STEP].r, {C12, 472, 128, 16, 128, 22, -67}));
     EXPECT_TRUE(SameFrame(GUARDIAN_BODY_FRAMES[11].r, {C12, 256, 72, 64, 72, -12, -11}));
     EXPECT_TRUE(SameFrame(GUARDIAN_BODY_FRAMES[19].l, {C12, 0, 144, 64, 72, -20, -11}));
+    EXPECT_TRUE(SameFrame(GUARDIAN_BODY_FRAMES[20].r, {C12, 64, 0, 64, 72, -20, -11}));
     EXPECT_TRUE(SameFrame(GUARDIAN_EFFECT_FRAMES[5].r, {C13, 256, 96, 64, 96, 40, -101}));
     EXPECT_TRUE(SameFrame(TORCH_FLOWER_FRAMES[12], {C13, 320, 40, 64, 32, -8, -9}));
     EXPECT_EQ(OCTO_JELLY_CLING_ROWS[6], 336);
@@ -234,6 +235,17 @@ TEST_F(FormFrames, GuardianLayersFollowTheMotion) {
         {"walk phase 2",
          FORM_GUARDIAN,
          [] { g_walkAnimTicks = 40; },
+         {{C12, 352, 0, 16, 128, -14, -68}, {C12, 0, 0, 64, 72, -20, -11}}},
+        {"walk phase 3, right",
+         FORM_GUARDIAN,
+         [] {
+             Right();
+             g_walkAnimTicks = 104;
+         },
+         {{C12, 472, 128, 16, 128, 22, -67}, {C12, 64, 144, 64, 72, -20, -11}}},
+        {"walk phase 4",
+         FORM_GUARDIAN,
+         [] { g_walkAnimTicks = 139.9; },
          {{C12, 352, 0, 16, 128, -14, -68}, {C12, 0, 0, 64, 72, -20, -11}}},
         {"falling, right",
          FORM_GUARDIAN,
