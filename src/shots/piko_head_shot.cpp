@@ -11,27 +11,15 @@
 #include "platform/display.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
+#include "shots/shot_rules.h"
 #include "world/box_move.h"
 #include "world/tile_layer.h"
 
-PikoHeadShot::PikoHeadShot(i32 slot, ShotType, i32 centreX, i32 centreY, f64 launchVX, f64 launchVY) {
-    ringSlot = slot;
-    w = 30;
-    h = 20;
-    x = centreX - w / 2;
-    y = centreY - h / 2;
-    prevX = x;
-    prevY = y;
-    vx = launchVX;
-    vy = launchVY;
-    damage = 1;
-    hitKind = SOURCE_PLAYER_SHOT;
-    lifetime = 9999;
-    age = 0;
+PikoHeadShot::PikoHeadShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 launchVX, f64 launchVY) {
+    InitShot(*this, slot, type, centreX, centreY, launchVX, launchVY);
     facingLeft = launchVX < 0 ? 1 : 0;
     targetVX = launchVX;
     targetVY = launchVY;
-    PlaySoundBuffer(g_sounds[SND_OTHER01]);
 }
 
 namespace {
@@ -46,20 +34,16 @@ f64 SteerTowards(f64 v, f64 target, f64 step) {
 
 void PikoHeadShot::Update() {
     const f64 dt = g_frameSeconds;
-    ShotSlot& slot = g_shotRing[ringSlot];
     auto pulled = [this] { return recallable == 1 && g_buttonHeld[BUTTON_ATTACK] == 1; };
     const f64 heroCX = g_playerX + g_playerWidth / 2;
     const f64 heroCY = g_playerY + g_playerHeight / 2;
 
     headTicks += 60 * dt;
-    if (owner == 0 || g_playerForm != FORM_PIKO) {
-        if (slot.removeMark == 0) SpawnEffect(EFFECT_EXPLOSION, i32(x) + 15, i32(y) + 10);
-        slot.removeMark = 1;
-    }
+    if (owner == 0 || g_playerForm != FORM_PIKO) EndShot(*this, EFFECT_EXPLOSION, i32(x) + 15, i32(y) + 10);
     const f64 ddx = heroCX - (x + 15);
     const f64 ddy = heroCY - (y + 10);
     if (headTicks > 45 && ddx * ddx + ddy * ddy < 1024) {
-        slot.removeMark = 1; // taken back
+        MarkShot(*this); // taken back
         PlaySoundBuffer(g_sounds[SND_SWITCH_F00]);
     }
     if (headTicks > 60) recallable = 1;
@@ -106,12 +90,9 @@ void PikoHeadShot::Update() {
     if (conveyorSpeed == 0) conveyorSpeed = GetConveyorSpeed(GetTileAtPixel(tx + w, ty));
     x += conveyorSpeed * dt;
 
-    x += vx * dt;
-    y += vy * dt;
-    if (BreakBlocksAlongShot(ringSlot) != 0) return;
-    MoveBoxThroughTiles(prevX, prevY, w, h, x, y);
-    x = g_moveResultX;
-    y = g_moveResultY;
+    MoveShot(*this);
+    if (ShotBrokeBlocks(*this)) return;
+    SweepShot(*this);
     if (g_moveHitFloor != 0 || g_moveHitCeiling != 0) {
         if (std::fabs(vy) >= 60) {
             vy *= pulled() ? -0.25 : -0.6;
@@ -134,13 +115,11 @@ void PikoHeadShot::Update() {
 
 void PikoHeadShot::OnHit(HitResult result) {
     if (result == HIT_IGNORED) return;
-    ShotSlot& slot = g_shotRing[ringSlot];
-    if (slot.removeMark == 0) SpawnEffect(EFFECT_EXPLOSION, i32(x) + 15, i32(y) + 10);
-    slot.removeMark = 1;
+    EndShot(*this, EFFECT_EXPLOSION, i32(x) + 15, i32(y) + 10);
 }
 
 void PikoHeadShot::Draw() {
     const i32 left = (g_gravityNormal == 1 ? 256 : 320) + (i32(recallTicks) % 6 < 3 ? 0 : 32);
     const i32 top = facingLeft == 1 ? 128 : 160;
-    DrawSpriteWorld(i32(x) - 1, i32(y) - 6, &g_pictures[PIC_SPRITES_1], left, top, left + 32, top + 32);
+    DrawShotFrame(*this, PIC_SPRITES_1, -1, -6, {left, top, left + 32, top + 32});
 }

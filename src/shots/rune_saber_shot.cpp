@@ -5,24 +5,14 @@
 #include "platform/display.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
+#include "shots/shot_rules.h"
 #include "world/box_move.h"
 #include "world/tile_layer.h"
 
-RuneSaberShot::RuneSaberShot(i32 slot, ShotType, i32 centreX, i32 centreY, f64 launchVX, f64 launchVY,
+RuneSaberShot::RuneSaberShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 launchVX, f64 launchVY,
                              i32 extra) {
-    ringSlot = slot;
-    w = 64;
-    h = 24;
-    x = centreX - w / 2;
-    y = centreY - h / 2;
-    prevX = x;
-    prevY = y;
-    vx = launchVX;
-    vy = launchVY;
-    damage = extra;
-    hitKind = SOURCE_PLAYER_SHOT;
-    lifetime = 300;
-    age = 0;
+    InitShot(*this, slot, type, centreX, centreY, launchVX, launchVY);
+    damage = extra; // the charge level
 }
 
 void RuneSaberShot::Update() {
@@ -37,9 +27,8 @@ void RuneSaberShot::Update() {
     }
     vy -= 1000 * dt; // the blade curves upward ever faster
     if (vy < -1800) vy = -1800;
-    x += vx * dt;
-    y += vy * dt;
-    if (BreakBlocksAlongShot(ringSlot) != 0) return;
+    MoveShot(*this);
+    if (ShotBrokeBlocks(*this)) return;
     // The tiles see the blade 8 px narrower on either side.
     MoveBoxThroughTiles(prevX + 8, prevY, 48, 24, x + 8, y);
     x = g_moveResultX - 8;
@@ -47,9 +36,7 @@ void RuneSaberShot::Update() {
     // A floor met at 260 px/s or less is slid along.
     if (g_moveHitCeiling != 0 || (g_moveHitFloor != 0 && vy > 260) || g_moveHitLeft != 0 ||
         g_moveHitRight != 0) {
-        ShotSlot& slot = g_shotRing[ringSlot];
-        if (slot.removeMark == 0) SpawnEffect(EFFECT_PUFF, i32(x) + 32, i32(y) + 12);
-        slot.removeMark = 1;
+        EndShot(*this, EFFECT_PUFF, i32(x) + 32, i32(y) + 12);
         PlaySoundBuffer(g_sounds[SND_FLASH_A]);
     }
 }
@@ -63,59 +50,37 @@ void RuneSaberShot::OnHit(HitResult result) {
         SpawnEffect(EFFECT_PUFF, i32(x) + 11, i32(y) + 11);
         PlaySoundBuffer(g_sounds[SND_FLASH_A]);
         return;
-    default: {
-        ShotSlot& slot = g_shotRing[ringSlot];
-        if (slot.removeMark == 0) SpawnEffect(EFFECT_PUFF, i32(x) + 11, i32(y) + 11);
-        slot.removeMark = 1;
+    default:
+        EndShot(*this, EFFECT_PUFF, i32(x) + 11, i32(y) + 11);
         PlaySoundBuffer(g_sounds[SND_FLASH_A]);
         return;
-    }
     }
 }
 
 void RuneSaberShot::Draw() {
     const i32 left = vx > 0 ? 448 : 384;
     const i32 top = blink1 == 1 ? 416 : blink2 == 1 ? 384 : 448;
-    DrawSpriteWorld(i32(x), i32(y) - 4, &g_pictures[PIC_CHARSET_9], left, top, left + 64, top + 32);
+    DrawShotFrame(*this, PIC_CHARSET_9, 0, -4, {left, top, left + 64, top + 32});
 }
 
-GroundShockShot::GroundShockShot(i32 slot, ShotType, i32 centreX, i32 centreY, f64 launchVX, f64 launchVY) {
-    ringSlot = slot;
-    w = 48;
-    h = 56;
-    x = centreX - w / 2;
-    y = centreY - h / 2;
-    prevX = x;
-    prevY = y;
-    vx = launchVX;
-    vy = launchVY;
-    damage = 4;
-    hitKind = SOURCE_PLAYER_SHOT;
-    lifetime = 500;
-    age = 0;
+GroundShockShot::GroundShockShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 launchVX,
+                                 f64 launchVY) {
+    InitShot(*this, slot, type, centreX, centreY, launchVX, launchVY);
     dustX = x + 24;
-    PlaySoundBuffer(g_sounds[SND_STG_15]);
 }
 
 void GroundShockShot::Update() {
-    const f64 dt = g_frameSeconds;
-    ShotSlot& slot = g_shotRing[ringSlot];
     damage = owner == 1 ? 4 : 2;
     facingLeft = vx > 0 ? 0 : 1;
     if (vy != 0) vy = 0;
-    x += vx * dt;
-    y += vy * dt;
-    if (BreakBlocksAlongShot(ringSlot) == 0) {
-        MoveBoxThroughTiles(prevX, prevY, w, h, x, y);
-        x = g_moveResultX;
-        y = g_moveResultY;
-        if (g_moveHitCeiling != 0 || g_moveHitFloor != 0 || g_moveHitLeft != 0 || g_moveHitRight != 0) {
-            slot.removeMark = 1; // ends silently
-        }
+    MoveShot(*this);
+    if (!ShotBrokeBlocks(*this)) {
+        SweepShot(*this);
+        if (SweepTouchedAny()) MarkShot(*this); // ends silently
     }
     // It ends where the ground stops, one-way floors counting as ground, once past its start.
     const i32 below = GetTileAtPixel(i32(x) + 24, i32(y) + 56 + 4);
-    if (IsPassableTile(below) != 0 && IsOneWayTile(below) == 0 && age > 10) slot.removeMark = 1;
+    if (IsPassableTile(below) != 0 && IsOneWayTile(below) == 0 && age > 10) MarkShot(*this);
 
     // One trail effect per 8 px travelled, 16 px ahead of the trail point.
     dustCount = 0;
@@ -141,7 +106,7 @@ void GroundShockShot::OnHit(HitResult result) {
     case HIT_HURT:
     case HIT_BLOCK_BROKEN: PlaySoundBuffer(g_sounds[SND_DAMAGE]); return;
     case HIT_SOLID:
-        g_shotRing[ringSlot].removeMark = 1;
+        MarkShot(*this);
         PlaySoundBuffer(g_sounds[SND_DAMAGE]);
         return;
     default: return; // ignored or repelled: it runs on
