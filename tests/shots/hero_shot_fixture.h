@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "actors/object_fixture.h"
 #include "flow/stage_session.h"
 #include "platform/app_shell.h"
 #include "platform/sound.h"
@@ -16,30 +17,16 @@
 
 namespace hero_shots {
 
-constexpr f64 DT = 1.0 / 64; // exact in binary
-constexpr f64 TICKS_PER_PASS = 60 * DT;
+using objects::DT;
+using objects::Marked;
+using objects::StepShot;
+using objects::TICKS_PER_PASS;
 
 // Puts a shot into ring slot `slot` as SpawnShot would, deleting the one there.
 template <class T> T* PlaceShot(int slot, T* shot, u8 owner = 1) {
     delete g_shotRing[slot].shot;
-    g_shotRing[slot].removeMark = 0;
-    g_shotRing[slot].shot = shot;
-    shot->owner = owner;
-    return shot;
-}
-
-// One pass of a shot as UpdateShots runs it, without the removal: the pass start, Update, ageing.
-inline void StepShot(Shot& s, int passes = 1) {
-    for (int i = 0; i < passes; ++i) {
-        s.prevX = s.x;
-        s.prevY = s.y;
-        s.Update();
-        s.age += 60 * DT;
-    }
-}
-
-inline bool Marked(int slot) {
-    return g_shotRing[slot].removeMark != 0;
+    g_shotRing[slot].shot = nullptr;
+    return objects::PlaceShot(slot, shot, owner);
 }
 
 // How often the sound of a slot was started since the record was last cleared.
