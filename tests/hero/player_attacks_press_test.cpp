@@ -183,4 +183,49 @@ TEST_F(AttackPress, TheHologramSpheresDashRunsFromTheSecondJump) {
     EXPECT_EQ(g_airAbilityUsed, 1); // one dash per jump
 }
 
+TEST_F(AttackPress, AFullyChargedKnightThrustsThroughACreatureHittingItOnceWithPower2) {
+    Become(FORM_PERSIAN_KNIGHT);
+    StandAt(320);
+    TestActor* creature = PlaceActor(3, CONTACT_ENEMY, 520, 12 * 32 - 30, 16, 30);
+    Pass();
+    pad.Set(BUTTON_ATTACK, true);
+    Pass();
+    Passes(PassesPast(15) + PassesPast(35)); // the slash, then the charge to full
+    EXPECT_EQ(g_formSubState, 1);
+    pad.Set(BUTTON_ATTACK, false);
+    Pass();
+    EXPECT_EQ(g_formSubState, 2);
+    EXPECT_EQ(g_crushMode, 1);
+    const f64 x = g_playerX;
+    Passes(PassesPast(15));
+    EXPECT_EQ(g_formSubState, 3); // after 15 ticks the slide
+    EXPECT_GT(g_playerX, x + 250);
+    EXPECT_EQ(creature->hits, 1);
+    EXPECT_EQ(creature->lastDamage, 2);
+    EXPECT_EQ(creature->lastSource, SOURCE_PLAYER_ATTACK);
+    EXPECT_EQ(g_crushMode, 0);
+    EXPECT_EQ(g_bodyAttackPower, 0);
+}
+
+TEST_F(AttackPress, TheMuscleBuildersDropCrushesWithPower3) {
+    Become(FORM_MUSCLE_BUILDER);
+    FloatAt(300, 100);
+    TestActor* creature = PlaceActor(4, CONTACT_ENEMY, 300, 12 * 32 - 30, 48, 30);
+    pad.Set(BUTTON_DOWN, true); // held from the next pass on
+    Pass();
+    pad.Set(BUTTON_ATTACK, true);
+    Pass();
+    EXPECT_EQ(g_formSubState, 2);
+    pad.ReleaseAll();
+    int passes = 0;
+    while (g_formSubState != 4 && passes < 200) {
+        Pass();
+        ++passes;
+    }
+    EXPECT_EQ(g_formSubState, 4);
+    EXPECT_EQ(creature->hits, 1);
+    EXPECT_EQ(creature->lastDamage, 3);
+    EXPECT_EQ(creature->lastSource, SOURCE_PLAYER_ATTACK);
+}
+
 } // namespace
