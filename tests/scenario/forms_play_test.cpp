@@ -55,8 +55,9 @@ bool EnterStageOne() {
     g_stage = 1;
     StartStage();
     ChangeScene(SCENE_STAGE);
-    if (!StepUntil([] { return g_signWindowOpen && g_signWindowState == 1; })) return false;
-    harness::TapKey(KEY_ATTACK);
+    // The welcome text, when the stage shows one, is read and closed.
+    if (!StepUntil([] { return Playing() || (g_signWindowOpen && g_signWindowState == 1); })) return false;
+    if (g_signWindowOpen) harness::TapKey(KEY_ATTACK);
     return StepUntil(Playing);
 }
 
@@ -174,16 +175,11 @@ TEST(FormsPlay, EveryFormRunsJumpsAndAttacksOnStageOne) {
     const std::string folder = PlayFolder();
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
-    ASSERT_TRUE(EnterStageOne());
-    const f64 startX = g_playerX;
-    const f64 feetY = g_playerY + g_playerHeight;
-
     for (u32 form = 1; form <= 25; ++form) {
         SCOPED_TRACE("form " + std::to_string(form));
-        if (!Playing() || g_playerKilled) {
-            ASSERT_TRUE(EnterStageOne());
-        }
-        g_playerX = g_playerPrevX = startX;
+        // Each round from the stage's start, with no shot of the last body left in the ring.
+        ASSERT_TRUE(EnterStageOne());
+        const f64 feetY = g_playerY + g_playerHeight;
         g_invulnerable = 1; // the forms play; the creatures do not end the round
         g_invulnerableTicks = -100000;
         TakeForm(form, feetY);
