@@ -7,16 +7,16 @@
 #include "flow/form_params.h"
 #include "hero/attack_helpers.h"
 #include "hero/player_motion.h"
-#include "hero/player_update.h"
 #include "hero/player_state.h"
+#include "hero/player_update.h"
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
 #include "platform/buttons.h"
 #include "platform/sound.h"
 #include "world/effects.h"
-#include "world/shot_ring.h"
 #include "world/hit_boxes.h"
 #include "world/screen_shake.h"
+#include "world/shot_ring.h"
 #include "world/tile_layer.h"
 
 void ClearPlayerHitBoxes() {

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "flow/form_params.h"
-#include "hero/player_attacks.h"
 #include "hero/attack_helpers.h"
+#include "hero/player_attacks.h"
 #include "hero/player_motion.h"
-#include "hero/player_update.h"
 #include "hero/player_state.h"
+#include "hero/player_update.h"
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
 #include "platform/buttons.h"
 #include "platform/sound.h"
 #include "world/effects.h"
-#include "world/shot_ring.h"
 #include "world/hit_boxes.h"
 #include "world/screen_shake.h"
+#include "world/shot_ring.h"
 
 namespace {
 
