@@ -16,14 +16,6 @@
 #include "world/shot_ring.h"
 #include "world/tile_layer.h"
 
-const SisterLedge g_sisterLedges[SISTER_LEDGE_COUNT] = {
-    {1, 9, 10}, {11, 16, 12}, {18, 21, 8}, {23, 30, 12}, {29, 33, 6}, {34, 38, 11},
-};
-
-const IceCells g_castleIceCells[SISTER_LEDGE_COUNT] = {
-    {11, 0, 9}, {13, 11, 16}, {9, 18, 21}, {13, 23, 30}, {7, 29, 33}, {12, 34, 39},
-};
-
 namespace {
 
 constexpr i32 BOSS_HP = 9999;
@@ -56,7 +48,7 @@ void Play(int sound) {
 
 // Writes one tile into every cell of the castle's ledges.
 void SetLedgeTiles(u8 tile) {
-    for (const IceCells& c : g_castleIceCells)
+    for (const IceCells& c : CASTLE_ICE_CELLS)
         for (i32 col = c.firstColumn; col <= c.lastColumn; ++col)
             g_tileLayer[col * LAYER_ROWS + c.row] = tile;
 }
@@ -178,7 +170,7 @@ BrainGirls::BrainGirls(i32 cellX, i32 cellY, ContactKind kind, i32 slot, u8) {
     y = prevY = cellY + 31;
     w = h = 1;
     spawnTicks = RandomRange(120, 210);
-    for (int k = 0; k < SISTER_LEDGE_COUNT; ++k) ledges[k] = g_sisterLedges[k];
+    for (int k = 0; k < SISTER_LEDGE_COUNT; ++k) ledges[k] = SISTER_LEDGES[k];
 }
 
 void BrainGirls::Update() {

@@ -22,14 +22,19 @@ struct SisterLedge {
     i32 firstColumn, lastColumn, row;
 };
 constexpr int SISTER_LEDGE_COUNT = 6;
-extern const SisterLedge g_sisterLedges[SISTER_LEDGE_COUNT];
+// A header table, so that the placeholder data tool can build the castle from it.
+inline constexpr SisterLedge SISTER_LEDGES[SISTER_LEDGE_COUNT] = {
+    {1, 9, 10}, {11, 16, 12}, {18, 21, 8}, {23, 30, 12}, {29, 33, 6}, {34, 38, 11},
+};
 
 // The cells the castle switch turns to ice: per ledge one row from a first to a last column, 39
 // cells in all, written in this order.
 struct IceCells {
     i32 row, firstColumn, lastColumn;
 };
-extern const IceCells g_castleIceCells[SISTER_LEDGE_COUNT];
+inline constexpr IceCells CASTLE_ICE_CELLS[SISTER_LEDGE_COUNT] = {
+    {11, 0, 9}, {13, 11, 16}, {9, 18, 21}, {13, 23, 30}, {7, 29, 33}, {12, 34, 39},
+};
 constexpr int CASTLE_ICE_CELL_COUNT = 39;
 constexpr u8 TILE_CASTLE_LEDGE = 182;
 constexpr u8 TILE_CASTLE_ICE = 204;

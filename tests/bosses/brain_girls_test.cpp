@@ -63,16 +63,16 @@ TEST_F(BrainGirlsTest, TheLedgeAndIceTablesAreWhole) {
                                   {23, 30, 12}, {29, 33, 6},  {34, 38, 11}};
     int cells = 0;
     for (int k = 0; k < SISTER_LEDGE_COUNT; ++k) {
-        EXPECT_EQ(g_sisterLedges[k].firstColumn, ledges[k].firstColumn) << k;
-        EXPECT_EQ(g_sisterLedges[k].lastColumn, ledges[k].lastColumn) << k;
-        EXPECT_EQ(g_sisterLedges[k].row, ledges[k].row) << k;
-        cells += g_castleIceCells[k].lastColumn - g_castleIceCells[k].firstColumn + 1;
+        EXPECT_EQ(SISTER_LEDGES[k].firstColumn, ledges[k].firstColumn) << k;
+        EXPECT_EQ(SISTER_LEDGES[k].lastColumn, ledges[k].lastColumn) << k;
+        EXPECT_EQ(SISTER_LEDGES[k].row, ledges[k].row) << k;
+        cells += CASTLE_ICE_CELLS[k].lastColumn - CASTLE_ICE_CELLS[k].firstColumn + 1;
     }
     EXPECT_EQ(cells, CASTLE_ICE_CELL_COUNT);
-    EXPECT_EQ(g_castleIceCells[0].row, 11);
-    EXPECT_EQ(g_castleIceCells[0].firstColumn, 0);
-    EXPECT_EQ(g_castleIceCells[5].row, 12);
-    EXPECT_EQ(g_castleIceCells[5].lastColumn, 39);
+    EXPECT_EQ(CASTLE_ICE_CELLS[0].row, 11);
+    EXPECT_EQ(CASTLE_ICE_CELLS[0].firstColumn, 0);
+    EXPECT_EQ(CASTLE_ICE_CELLS[5].row, 12);
+    EXPECT_EQ(CASTLE_ICE_CELLS[5].lastColumn, 39);
 }
 
 TEST_F(BrainGirlsTest, TheDrawsStayInsideTheirBoundsSoAPickedSisterIsOneOfTheThree) {
@@ -173,7 +173,7 @@ TEST_F(BrainGirlsTest, AStandingSisterEntersALedgeInViewAndAwayFromTheHero) {
         EXPECT_LT(a.x + 14, g_cameraX + 336);
         EXPECT_EQ(a.x % 32, 0);
         bool onLedge = false;
-        for (const SisterLedge& l : g_sisterLedges)
+        for (const SisterLedge& l : SISTER_LEDGES)
             onLedge = onLedge || (a.y == l.row * 32 && a.x >= l.firstColumn * 32 && a.x <= l.lastColumn * 32);
         EXPECT_TRUE(onLedge) << a.x << "," << a.y;
         EXPECT_EQ(a.side, a.x + 10 < g_playerCenterX ? 0 : 1);
