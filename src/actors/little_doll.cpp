@@ -69,8 +69,7 @@ template <class D> void UpdateDoll(D& d, const DollRules& rules) {
     } else {
         FallCreature(d.y, d.vy, GRAVITY, FALL_CAP);
     }
-    d.conveyorSpeed = ConveyorUnderBox(d.x, d.y, d.w, d.h);
-    d.x += dt * d.conveyorSpeed / 2;
+    RideBeltAtHalfSpeed(d, d.conveyorSpeed);
     SweepCreature(d);
     if (g_moveHitFloor) {
         d.landed = 1;

@@ -123,15 +123,9 @@ void Fly(RunePrincess& p, f64 dt) {
 }
 
 // Off the broom: the fall, the belt drift at half its speed and the sweep.
-void FootFallAndSweep(RunePrincess& p, f64 dt) {
-    if (p.onGround) {
-        p.vy = 200;
-        p.y += 1;
-    } else {
-        FallCreature(p.y, p.vy, GRAVITY, FALL_CAP);
-    }
-    p.conveyorSpeed = ConveyorUnderBox(p.x, p.y, p.w, p.h);
-    p.x += dt * p.conveyorSpeed / 2;
+void FootFallAndSweep(RunePrincess& p) {
+    WalkerFall(p.y, p.vy, p.onGround, GRAVITY, FALL_CAP);
+    RideBeltAtHalfSpeed(p, p.conveyorSpeed);
     SweepCreature(p);
     p.onGround = g_moveHitFloor ? 1 : 0;
 }
@@ -139,7 +133,7 @@ void FootFallAndSweep(RunePrincess& p, f64 dt) {
 void FallOff(RunePrincess& p, f64 dt) {
     p.contactDamage = 0;
     p.x += (p.facing ? 60 : -60) * dt; // drifts away from the wall
-    FootFallAndSweep(p, dt);
+    FootFallAndSweep(p);
     p.blinkOff = 1 - p.blinkOff;
     p.fallTicks += 60 * dt;
     if (p.fallTicks > FALL_TICKS) {
@@ -152,17 +146,8 @@ void RunAway(RunePrincess& p, f64 dt) {
     p.contactDamage = 0;
     p.walkAnimTicks += 60 * dt;
     const f64 speed = p.onGround ? 120 : 80;
-    if (p.onGround) {
-        p.vy = 200;
-        p.y += 1;
-    } else {
-        FallCreature(p.y, p.vy, GRAVITY, FALL_CAP);
-    }
     p.x += (p.facing ? -speed : speed) * dt;
-    p.conveyorSpeed = ConveyorUnderBox(p.x, p.y, p.w, p.h);
-    p.x += dt * p.conveyorSpeed / 2;
-    SweepCreature(p);
-    p.onGround = g_moveHitFloor ? 1 : 0;
+    FootFallAndSweep(p);
     if (g_moveHitLeft) p.facing = 0;
     if (g_moveHitRight) p.facing = 1;
     p.fleeTicks += 60 * dt;
