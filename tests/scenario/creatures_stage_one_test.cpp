@@ -189,6 +189,7 @@ TEST(CreaturesStageOne, TheHeroTakesADevilKidCollectsItemsAndClearsTheStage) {
     for (const ShotSlot& s : g_shotRing)
         if (s.shot && dynamic_cast<BoneShot*>(s.shot) && s.shot->owner == 1) bone = true;
     EXPECT_TRUE(bone);
+    harness::SavePng(harness::TempFolder("creatures-clear-png") + "possessed.png");
 
     // The crosses, the big heart and the fixed soul lie just beyond where the kid stood.
     const u32 souls = g_soulCount;
