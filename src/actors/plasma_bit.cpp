@@ -89,9 +89,7 @@ HitResult PlasmaBit::TakeHit(i32, HitSource source) {
     if (barrierUp && source == SOURCE_PLAYER_SHOT) return HIT_IGNORED;
     // The orb bursts: an explosion in place of the usual defeat puff. Two hits in one pass
     // award it once.
-    if (spawnSlot < 0 || spawnSlot >= SPAWN_TABLE_SIZE || g_spawnTable[spawnSlot].defeated)
-        return HIT_DESTROYED;
-    g_spawnTable[spawnSlot].defeated = 1;
+    if (!MarkActorDefeated(*this)) return HIT_DESTROYED;
     g_score += u32(score);
     const i32 cx = CreatureCenterX(*this);
     const i32 cy = CreatureCenterY(*this);

@@ -116,7 +116,7 @@ void Fly(RunePrincess& p, f64 dt) {
     p.flightTicks += 60 * dt;
     if (p.flightTicks > FLIGHT_TICKS) {
         // She leaves: no points, no effect, no loot.
-        if (p.spawnSlot >= 0 && p.spawnSlot < SPAWN_TABLE_SIZE) g_spawnTable[p.spawnSlot].defeated = 1;
+        MarkActorDefeated(p);
     } else if (p.flightTicks > FLIGHT_BLINK_TICKS) {
         p.blinkOff = 1 - p.blinkOff;
     }

@@ -6,6 +6,7 @@
 #include "actors/ranged_fixture.h"
 #include "bosses/boss_state.h"
 #include "shots/gun_shots.h"
+#include "shots/trap_shots.h"
 
 using namespace objects;
 using namespace ranged;
@@ -103,6 +104,13 @@ TEST_F(ArmyManiacTest, ABurstOfThreeEnergyBallsTwelveTicksApartBeginsAfter34Tick
     EXPECT_EQ(s->firing, 0);
     EXPECT_EQ(s->resting, 1);
     EXPECT_EQ(EffectsOf(EFFECT_MUZZLE_FLASH), 3);
+    const auto balls = ShotsOf<EnergyBallShot>();
+    ASSERT_EQ(balls.size(), 3u);
+    for (const EnergyBallShot* b : balls) {
+        EXPECT_EQ(b->owner, 0);
+        EXPECT_EQ(b->vy, 0);
+        EXPECT_EQ(b->vx, 260);
+    }
     EXPECT_EQ(s->x, 192); // it stood still throughout
 }
 
