@@ -201,4 +201,23 @@ TEST_F(PlasmaBitTest, HeroShotsDoNothingWhileTheBarrierIsUpButMeleeDestroysIt) {
     EXPECT_EQ(g_score, 400u);
 }
 
+TEST_F(PlasmaBitTest, TouchingTheBarrierCostsTheHeroOneWithItsHitEffect) {
+    PlasmaBit* p = Orb();
+    p->phaseLength = 100;
+    p->phaseTicks = 99.5;
+    Step(*p); // the barrier goes up with its box
+    ASSERT_EQ(p->barrierUp, 1);
+    g_playerForm = 0;
+    g_soulPower = 8;
+    g_invulnerable = 0;
+    PutHero(256 - 9 + 2, 162 - 16 + 24); // inside the box's left edge, outside the orb's own box
+    ResolveActorHitBoxes();
+    EXPECT_EQ(g_soulPower, 7);
+    const Effect* e = FirstEffectOf(EFFECT_HIT_B);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->x, 256 - 9 + 24); // at the box centre
+    EXPECT_EQ(e->y, 162 - 16 + 24);
+    EXPECT_EQ(p->contactDamage, 2); // the orb itself
+}
+
 } // namespace
