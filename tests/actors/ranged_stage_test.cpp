@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/little_doll.h"
+#include "actors/plasma_bit.h"
 #include "actors/salamanders.h"
+#include "actors/snow_flower.h"
 #include "flow/frame_dispatch.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
 #include "flow/wipes.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
+#include "shots/snow_shots.h"
 #include "shots/thrown_shots.h"
 #include "support/harness.h"
 #include "view/sign_window.h"
@@ -73,26 +77,41 @@ int EnemyFireTraps() {
     return n;
 }
 
-TEST(RangedStage, SalamandersOfStageTwoComeAliveAndLobFireTrapsAtTheHero) {
-    const std::string folder = ScenarioFolder("ranged-stage-two");
-    ASSERT_TRUE(harness::Boot(folder));
+// Boots on the demo data and starts the stage as the world map does, past any welcome text.
+void StartStageNumber(int stage, const char* name) {
+    ASSERT_TRUE(harness::Boot(ScenarioFolder(name)));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
-    g_stage = 2;
+    g_stage = u32(stage);
     StartStage();
     ChangeScene(SCENE_STAGE);
     ASSERT_TRUE(StepUntil([] {
         if (g_signWindowOpen && g_signWindowState == 1) harness::TapKey('Z');
         return Playing();
     }));
-    const SpawnEntry* entry = PlacedEntry(34);
+}
+
+// Carries the hero along the floor from 24 cells right of the placed object of the code until he
+// stands `gap` px right of it; the objects come alive on the way as their cells enter the band
+// outside the view.
+void ApproachPlaced(i32 code, f64 gap) {
+    const SpawnEntry* entry = PlacedEntry(code);
     ASSERT_NE(entry, nullptr);
     const f64 floor = g_playerY + g_playerHeight;
-    // Carry the hero in from the right until he stands 200 px right of the lizard, which comes
-    // alive on the way as its cell enters the band outside the view.
-    for (f64 x = entry->x + 32 * 24; x > entry->x + 200; x -= 8) {
+    for (f64 x = entry->x + 32 * 24; x > entry->x + gap; x -= 8) {
         PutHero(x, floor);
         ASSERT_EQ(harness::StepPasses(1), 1);
     }
+}
+
+void SavePicture(const char* name) {
+    EXPECT_TRUE(harness::SavePng(harness::TempFolder("ranged-pictures") + name));
+}
+
+TEST(RangedStage, SalamandersOfStageTwoComeAliveAndLobFireTrapsAtTheHero) {
+    StartStageNumber(2, "ranged-stage-two");
+    const SpawnEntry* entry = PlacedEntry(34);
+    ASSERT_NE(entry, nullptr);
+    ApproachPlaced(34, 200);
     ASSERT_NE(FirstLive<Salamander>(), nullptr);
     ASSERT_NE(FirstLive<SalamanderBarrage>(), nullptr);
     Salamander* s = FirstLive<Salamander>();
@@ -108,7 +127,37 @@ TEST(RangedStage, SalamandersOfStageTwoComeAliveAndLobFireTrapsAtTheHero) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->facing, 0); // turned to the hero on its right
     harness::StepPasses(8);
-    EXPECT_TRUE(harness::SavePng(harness::TempFolder("ranged-pictures") + "stage-two-salamanders.png"));
+    SavePicture("stage-two-salamanders.png");
+}
+
+TEST(RangedStage, TheSnowFlowerOfStageThreeSendsUpACloudNearThePlasmaBit) {
+    StartStageNumber(3, "ranged-stage-three");
+    ApproachPlaced(44, 160);
+    ASSERT_NE(FirstLive<SnowFlower>(), nullptr);
+    ASSERT_NE(FirstLive<PlasmaBit>(), nullptr);
+    // The first launch follows 210 to 270 ground ticks: at most 282 passes of 16 ms.
+    bool launched = false;
+    for (int i = 0; i < 300 && !launched; ++i) {
+        harness::StepPasses(1);
+        for (const ShotSlot& slot : g_shotRing)
+            launched = launched || dynamic_cast<SnowCloudShot*>(slot.shot);
+    }
+    EXPECT_TRUE(launched);
+    harness::StepPasses(30);
+    SavePicture("stage-three-snow.png");
+}
+
+TEST(RangedStage, TheLittleDollsOfStageSixWalk) {
+    StartStageNumber(6, "ranged-stage-six");
+    ApproachPlaced(45, 120);
+    LittleDoll* d = FirstLive<LittleDoll>();
+    ASSERT_NE(d, nullptr);
+    const f64 x = d->x;
+    harness::StepPasses(20);
+    d = FirstLive<LittleDoll>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(d->x, x);
+    SavePicture("stage-six-dolls.png");
 }
 
 } // namespace
