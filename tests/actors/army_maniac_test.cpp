@@ -5,6 +5,7 @@
 
 #include "actors/ranged_fixture.h"
 #include "bosses/boss_state.h"
+#include "flow/stage_session.h"
 #include "shots/gun_shots.h"
 #include "shots/trap_shots.h"
 
@@ -319,8 +320,9 @@ TEST_F(ArmyManiacTest, TheSummonedCopyVanishesOnceTheBossIsBeatenAndIsNotMadeWhi
     g_spawnTable[3] = {185, 256, 288, 1, 0, nullptr};
     EXPECT_EQ(CreateActor(3, 185, 1), nullptr);
     EXPECT_EQ(g_spawnTable[3].active, 0);
-    g_bossDefeated = 0;
-    g_spawnTable[3].active = 1;
+    ResetStageState(); // a later visit: the reset clears the flag
+    EXPECT_EQ(g_bossDefeated, 0);
+    g_spawnTable[3] = {185, 256, 288, 1, 0, nullptr};
     Actor* again = CreateActor(3, 185, 1);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(dynamic_cast<SummonedArmyManiac*>(again), nullptr);
