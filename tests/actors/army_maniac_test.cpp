@@ -75,7 +75,6 @@ TEST_F(ArmyManiacTest, ThePatrolSeesAHeroInFrontCloserThan192AndNotBelowItsFeet)
         if (c.heroTop != 0) g_playerY = c.heroTop;
         ArmyManiac* s = Soldier(0, c.facing, 0);
         s->x = s->prevX = 200;
-        s->TakeHit(0, SOURCE_ENEMY_SHOT);
         Step(*s);
         EXPECT_EQ(s->firing == 1, c.bursts) << c.what;
         if (c.bursts) {
