@@ -178,11 +178,22 @@ TEST_F(BrainGirlsTest, AStandingSisterEntersALedgeInViewAndAwayFromTheHero) {
         EXPECT_TRUE(onLedge) << a.x << "," << a.y;
         EXPECT_EQ(a.side, a.x + 10 < g_playerCenterX ? 0 : 1);
     }
-    // No entrance can be in view: after 100 tries nothing comes, and the call returns.
+    // No entrance can be in view: after 100 tries nothing comes, and the call returns. Each try
+    // draws a ledge (up to 30 times) and a column, so 100 tries take 200 to 3100 draws.
     g_actorsAsked.clear();
     g_cameraX = 5000;
+    SysSeedRandom(7);
     g->SpawnSister(0);
     EXPECT_TRUE(g_actorsAsked.empty());
+    const int next[3] = {SysRandom(), SysRandom(), SysRandom()};
+    SysSeedRandom(7);
+    int history[4000];
+    for (int& h : history) h = SysRandom();
+    int draws = -1;
+    for (int d = 0; d + 3 < 4000 && draws < 0; ++d)
+        if (history[d] == next[0] && history[d + 1] == next[1] && history[d + 2] == next[2]) draws = d;
+    EXPECT_GE(draws, 200);
+    EXPECT_LE(draws, 3100);
 }
 
 TEST_F(BrainGirlsTest, AFlightComesFromTheSideTheHeroRunsToward) {
