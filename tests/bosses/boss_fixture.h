@@ -121,6 +121,15 @@ class BossTest : public ::testing::Test {
         g_playerY = centreY - g_playerHeight / 2;
     }
 
+    // Steps an actor with a state machine until it leaves `state`: the passes taken, or -1.
+    template <class T> static int StepWhile(T& a, i32 state, int limit = 600) {
+        for (int i = 1; i <= limit; ++i) {
+            objects::Step(a);
+            if (a.state != state) return i;
+        }
+        return -1;
+    }
+
     static int Sounds(int slot) {
         int n = 0;
         for (const void* s : g_sysRecord.sounds) n += s == g_sounds[slot];

@@ -4,6 +4,7 @@
 #include "bosses/devil_papa.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "boss_fixture.h"
@@ -30,14 +31,6 @@ class DevilPapaTest : public BossTest {
         p.SetState(state);
         p.y = top;
         p.standing = 0;
-    }
-    // Steps until the state is no longer `state`; the passes taken, or -1.
-    static int StepWhile(DevilPapa& p, i32 state, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            objects::Step(p);
-            if (p.state != state) return i;
-        }
-        return -1;
     }
 };
 
@@ -452,6 +445,45 @@ TEST_F(DevilPapaTest, DecisionByColourAndDistance) {
         for (i32 s : seen) EXPECT_TRUE(c.allowed.count(s)) << "state " << s;
         EXPECT_EQ(seen.count(PAPA_ATTACK) == 1, c.attacks);
         EXPECT_GE(seen.size(), c.allowed.size() - (c.attacks ? 0 : 0));
+    }
+}
+
+TEST_F(DevilPapaTest, LandingChoiceOfEachColourAfterItsStandingTime) {
+    struct Case {
+        i32 colour;
+        f64 standTicks;
+        std::map<i32, f64> chances;
+    };
+    const Case cases[] = {
+        {0, 10, {{PAPA_DECIDE, 0.25}, {PAPA_JUMP, 0.75 * 0.70}, {PAPA_FLIGHT, 0.75 * 0.30}}},
+        {1, 7, {{PAPA_DECIDE, 0.40}, {PAPA_JUMP, 0.60 * 0.35}, {PAPA_ATTACK, 0.60 * 0.65}}},
+        {2, 4, {{PAPA_LEAP_BACK, 0.30}, {PAPA_JUMP, 0.70 * 0.50}, {PAPA_DECIDE, 0.70 * 0.50}}},
+    };
+    constexpr int TRIALS = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        DevilPapa* p = Papa(c.colour);
+        // Standing on the floor just one pass short of the time: still in the jump.
+        p->SetState(PAPA_JUMP);
+        p->x = 256;
+        p->y = 336;
+        p->standing = 1;
+        p->landedTicks = c.standTicks - TICKS_PER_PASS;
+        objects::Step(*p);
+        EXPECT_EQ(p->state, PAPA_JUMP);
+        std::map<i32, int> seen;
+        for (int i = 0; i < TRIALS; ++i) {
+            p->SetState(PAPA_JUMP);
+            p->x = 256;
+            p->y = 336;
+            p->standing = 1;
+            p->landedTicks = c.standTicks + 0.01;
+            objects::Step(*p);
+            seen[p->state] += 1;
+        }
+        EXPECT_EQ(seen.size(), c.chances.size());
+        for (const auto& [state, chance] : c.chances)
+            EXPECT_NEAR(seen[state] / f64(TRIALS), chance, 0.04) << "state " << state;
     }
 }
 

@@ -29,13 +29,6 @@ class GiantJellyTest : public BossTest {
         j.stateTicks = 0;
         j.actionCount = 0;
     }
-    static int StepWhile(GiantJelly& j, i32 state, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            objects::Step(j);
-            if (j.state != state) return i;
-        }
-        return -1;
-    }
 };
 
 TEST_F(GiantJellyTest, StandsOnTheBottomOfItsCellWithItsValues) {

@@ -3,7 +3,6 @@
 // cleared and saved on the way back to the world map.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +21,8 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
+#include "flow/stage_events_fixture.h"
+#include "scenario_steps.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
@@ -30,36 +31,9 @@
 
 namespace {
 
-std::string ArenaFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("boss-world-one");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
-
-// Stands the hero on the floor with his left edge at x (walking comes later).
-void PutHero(f64 x, f64 bottom) {
-    g_playerX = g_playerPrevX = x;
-    g_playerY = g_playerPrevY = bottom - g_playerHeight;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
-}
+using scenario::Playing;
+using scenario::PutHero;
+using scenario::StepUntil;
 
 DevilPapa* Boss() {
     for (const SpawnEntry& e : g_spawnTable)
@@ -82,7 +56,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved) {
-    const std::string folder = ArenaFolder();
+    const std::string folder = events_fixture::DemoFolder("boss-world-one");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
 
