@@ -1,6 +1,7 @@
 #include "world/shot_factory.h"
 
 // The headers of the shot classes.
+#include "shots/bubble_torch_signal_shots.h"
 #include "shots/thrown_shots.h"
 
 namespace {
@@ -24,12 +25,12 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_CREEPING_FIRE,    nullptr /* CreepingFireShot */,      PLAIN},
     {SHOT_RUNE_SABER,       nullptr /* RuneSaberShot */,         EXTRA},
     {SHOT_FIREBALL,         nullptr /* FireballShot */,          PLAIN},
-    {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
+    {SHOT_BUBBLE,           Make<BubbleShot>,                    PLAIN},
     {SHOT_GROUND_SHOCK,     nullptr /* GroundShockShot */,       PLAIN},
-    {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
+    {SHOT_TORCH_FIRE,       Make<TorchFireShot>,                 PLAIN},
     {SHOT_SNOW_CRYSTAL,     nullptr /* SnowCrystalShot */,       PLAIN},
     {SHOT_SNOW_CLOUD,       nullptr /* SnowCloudShot */,         EXTRA},
-    {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
+    {SHOT_STRANGE_SIGNAL,   Make<StrangeSignalShot>,             PLAIN},
     {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
     {SHOT_CANNON_SHELL,     nullptr /* CannonShellShot */,       PLAIN},
     {SHOT_PETIT_BREATH,     nullptr /* PetitBreathShot */,       PLAIN},
