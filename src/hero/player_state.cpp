@@ -28,6 +28,10 @@ u8 g_sweepHitCeiling = 0;
 u8 g_sweepHitFloor = 0;
 u8 g_sweepHitLeft = 0;
 u8 g_sweepHitRight = 0;
+u8 g_actorHitFloor = 0;
+u8 g_actorHitCeiling = 0;
+u8 g_actorHitLeft = 0;
+u8 g_actorHitRight = 0;
 i32 g_standingOnSlot = -1;
 i32 g_touchedSlot = -1;
 

@@ -32,6 +32,12 @@ extern u8 g_sweepHitCeiling;
 extern u8 g_sweepHitFloor;
 extern u8 g_sweepHitLeft;
 extern u8 g_sweepHitRight;
+// Set by the contact pass: placed on top of an actor, below one, right of one (the actor on his
+// left), left of one (the actor on his right).
+extern u8 g_actorHitFloor;
+extern u8 g_actorHitCeiling;
+extern u8 g_actorHitLeft;
+extern u8 g_actorHitRight;
 extern i32 g_standingOnSlot; // spawn slot of the actor stood on, -1 none
 extern i32 g_touchedSlot;    // spawn slot of the actor that last pushed the hero, -1 none
 

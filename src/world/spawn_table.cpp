@@ -115,4 +115,5 @@ void DeleteAllActors() {
         e = SpawnEntry{};
     }
     for (ActorHitBox& box : g_actorHitBoxes) box = ActorHitBox{};
+    g_spawnCursor = STAGE_SPAWN_ENTRIES;
 }

@@ -58,7 +58,7 @@ inline Actor* LiveActor(i32 spawnSlot) {
 void UpdateActors();
 void UpdateSpawnTable();
 void DrawActors();
-// Deletes every actor and empties every entry.
+// Deletes every actor with its hit boxes, empties every entry and puts the run-time cursor on 100.
 void DeleteAllActors();
 // Deletes the entry's actor with its hit boxes and makes the entry inactive; its code and position
 // stay, so a stage entry can be created again.

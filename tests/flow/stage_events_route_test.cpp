@@ -290,8 +290,11 @@ TEST_F(StageEvents, ThePassThatClearsAStageRunsNoneOfTheNextStagesEvents) {
             g_stageCleared = 1;
             g_stage = 6;
         } : [] { g_stage = 6; };
-        g_cameraX = 705;
+        // The hero's move places the camera on his centre: stand him where it comes to 705.
+        g_cameraOffsetX = g_cameraTargetOffsetX;
+        g_playerX = g_playerPrevX = 705 - g_playerWidth / 2 - g_cameraOffsetX;
         harness::StepPasses(1);
+        EXPECT_EQ(g_cameraX, 705);
         EXPECT_EQ(TakeSpawns().size(), cleared ? 0u : 1u);
         EXPECT_EQ(g_eventFlags[1], cleared ? 0 : 1);
         ResetStageVisit();

@@ -11,6 +11,7 @@
 #include "sys/headless.h"
 #include "world/pickup_list.h"
 #include "world/spawn_table.h"
+#include "world/test_objects.h"
 #include "world/tile_layer.h"
 
 namespace {
@@ -245,9 +246,7 @@ TEST(StageFile, ItemsNearTheHeroAreCreatedAtTheirCellCentre) {
     g_playerY = 2 * 32;
     g_playerWidth = 28;
     g_playerHeight = 45;
-    Pickup* probe = CreatePickup(0, 195, 0, 0, 0, 0);
-    if (!probe) GTEST_SKIP() << "the item classes are not built yet";
-    delete probe;
+    objects::UseTestItem(OBJ_HEART);
     std::string objects;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 40; ++c) objects += (r == 2 && (c == 5 || c == 37)) ? "195," : "0,";

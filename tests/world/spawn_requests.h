@@ -1,5 +1,6 @@
-// What the tile world asked of the effect and loot spawners during a test. The world tests link
-// with the two spawners wrapped, so every call is recorded before it goes on to the real one.
+// What the world asked of the effect and loot spawners and of the hero during a test. The world
+// tests link with these functions wrapped, so every call is recorded before it goes on to the
+// real one.
 #pragma once
 #include <vector>
 
@@ -14,3 +15,11 @@ struct SpawnRequest {
 
 extern std::vector<SpawnRequest> g_effectRequests;
 extern std::vector<SpawnRequest> g_blockLootRequests;
+
+// DamagePlayer (damage, faceRight) and AwardExtraLife (x, y).
+struct HeroRequest {
+    int a, b;
+    bool operator==(const HeroRequest&) const = default;
+};
+extern std::vector<HeroRequest> g_damageRequests;
+extern std::vector<HeroRequest> g_extraLifeRequests;

@@ -10,6 +10,7 @@
 #include "platform/asset_manifest.h"
 #include "platform/display.h"
 #include "sys/record.h"
+#include "world/blit_record.h"
 #include "sys/window.h"
 #include "world/screen_shake.h"
 #include "world/tile_area.h"
@@ -23,30 +24,8 @@ using tile_area::Tile;
 
 constexpr int C1 = PIC_CHIPSET_1, C2 = PIC_CHIPSET_2, H1 = PIC_CHARSET_1, S1 = PIC_SPRITES_1;
 
-struct Blit {
-    int picture; // PictureId, -1 for any other surface
-    int left, top, width, height;
-    int x, y;
-    bool operator==(const Blit&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Blit& b) {
-    return os << "{pic " << b.picture << ", (" << b.left << ", " << b.top << ") " << b.width << "x"
-              << b.height << " at (" << b.x << ", " << b.y << ")}";
-}
-
 std::vector<Blit> DrawnBlits() {
-    std::vector<Blit> out;
-    for (const SysBlitRecord& r : g_sysRecord.blits) {
-        if (!r.drawn) continue;
-        int picture = -1;
-        for (int id : {C1, C2, H1, S1}) {
-            if (r.src == g_pictures[id].surface) picture = id;
-        }
-        out.push_back({picture, r.rect.left, r.rect.top, r.rect.right - r.rect.left,
-                       r.rect.bottom - r.rect.top, r.x, r.y});
-    }
-    return out;
+    return ::DrawnBlits({C1, C2, H1, S1});
 }
 
 class TileDrawing : public ::testing::Test {

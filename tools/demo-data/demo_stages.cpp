@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_files.h"
+#include "demo_hero_course.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
 #include "flow/door_table.h"
@@ -376,6 +377,7 @@ bool WriteDemoStages(const std::string& folder) {
             }
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
+            AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
             char name[32];
             std::snprintf(name, sizeof name, "StageData\\MAP%02d_%02d.vrk", stage, number);
