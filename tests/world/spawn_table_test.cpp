@@ -259,7 +259,7 @@ TEST_F(SpawnTable, TheFactoryCreatesByItsTableAndClearsActiveForNothing) {
         {"sister 173 is an enemy, variant 7", OBJ_BRAIN_GIRL_SISTER_V7, true, CONTACT_ENEMY, 7},
         {"185 while the boss stands", OBJ_SUMMONED_ARMY_MANIAC, true, CONTACT_ENEMY, 0},
         {"a destroyed tower part is refused", OBJ_OCCULT_TOWER_PART_V2, false, CONTACT_ENEMY, 0},
-        {"a code with no class yet", OBJ_LIZARD_MAN, false, CONTACT_ENEMY, 0},
+        {"a code with no class yet", OBJ_FEAR_CORE_V1, false, CONTACT_ENEMY, 0},
         {"code 0", 0, false, CONTACT_ENEMY, 0},
         {"code 75 creates nothing", 75, false, CONTACT_ENEMY, 0},
         {"code 175 creates nothing", 175, false, CONTACT_ENEMY, 0},
