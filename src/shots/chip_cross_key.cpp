@@ -2,14 +2,13 @@
 
 #include "flow/save_file.h"
 #include "flow/stage_session.h"
+#include "hero/player_damage.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "shots/item_rules.h"
-#include "shots/lives.h"
 #include "world/effects.h"
-#include "world/hero_calls.h"
 
 namespace {
 

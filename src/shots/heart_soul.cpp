@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "flow/stage_flow.h"
+#include "hero/player_damage.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
 #include "shots/item_rules.h"
 #include "world/effects.h"
-#include "world/hero_calls.h"
 #include "world/box_move.h"
 
 void CollectSoul() {

@@ -266,4 +266,31 @@ TEST_F(ItemTest, AFixedSoulStaysAndNeverBlinks) {
     EXPECT_EQ(fixed.y, 88);
 }
 
+TEST_F(ItemTest, CrossesGiveOneOrThreeLivesUpTo99) {
+    const struct {
+        bool great;
+        i32 before, after;
+    } cases[] = {{false, 4, 5}, {true, 4, 7}, {true, 97, 99}, {true, 99, 99}, {false, 99, 99}};
+    for (const auto& c : cases) {
+        g_lives = c.before;
+        if (c.great) {
+            PlacedAt<GreatCross>(4, 4)->Collect();
+        } else {
+            PlacedAt<SilverCross>(4, 4)->Collect();
+        }
+        EXPECT_EQ(g_lives, c.after) << c.great << " " << c.before;
+    }
+}
+
+TEST_F(ItemTest, TheHundredthSoulGivesALifeAndStillScores) {
+    g_lives = 4;
+    g_soulCount = 99;
+    g_score = 0;
+    Soul soul(300, OBJ_SOUL, 100, 100, 0, 0);
+    soul.Collect();
+    EXPECT_EQ(g_soulCount, 0u);
+    EXPECT_EQ(g_lives, 5);
+    EXPECT_EQ(g_score, 100u);
+}
+
 } // namespace
