@@ -49,7 +49,7 @@ constexpr Formation FORMATIONS[5] = {
 void LiveOut(Actor& a, f64& lifeTicks, u8& visible, f64 leaves, f64 blinks) {
     lifeTicks += 60 * FrameDt();
     if (lifeTicks > leaves) {
-        LeaveQuietly(a);
+        MarkActorDefeated(a);
     } else if (lifeTicks > blinks) {
         visible = !visible;
     }

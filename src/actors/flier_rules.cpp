@@ -20,7 +20,3 @@ f64 SwingStep(f64& phase, u8& flag, const SwingValues& v) {
 void BurstOnTile(Actor& a) {
     if (g_moveHitCeiling || g_moveHitFloor || g_moveHitLeft || g_moveHitRight) VanishCreature(a);
 }
-
-void LeaveQuietly(Actor& a) {
-    if (a.spawnSlot >= 0 && a.spawnSlot < SPAWN_TABLE_SIZE) g_spawnTable[a.spawnSlot].defeated = 1;
-}

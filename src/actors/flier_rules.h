@@ -1,6 +1,6 @@
 // What the flying creatures share: the swing that carries the hovering fliers to and fro about
-// their start point, the burst of the fliers that meet a tile, and the quiet leaving of those
-// whose time is up.
+// their start point and the burst of the fliers that meet a tile. A flier whose time is up leaves
+// with MarkActorDefeated alone: no effect.
 #pragma once
 #include "platform/types.h"
 #include "world/spawn_table.h"
@@ -23,5 +23,3 @@ f64 SwingStep(f64& phase, u8& flag, const SwingValues& v);
 // The burst of a flier whose last sweep touched any of its four sides: its entry's defeated flag
 // and EFFECT_DEFEAT at the centre, with no score and no loot; once.
 void BurstOnTile(Actor& a);
-// A flier whose time is up leaves: its entry's defeated flag, with no effect.
-void LeaveQuietly(Actor& a);

@@ -31,7 +31,7 @@ void Drift(Actor& a, u8 facing, f64& swingY, u8& swingUp, f64& animTicks, f64& l
     BurstOnTile(a);
     lifeTicks += 60 * FrameDt();
     if (lifeTicks > DRIFTER_LEAVES) {
-        LeaveQuietly(a);
+        MarkActorDefeated(a);
     } else if (lifeTicks > DRIFTER_BLINKS) {
         visible = !visible;
     }

@@ -107,7 +107,7 @@ void VampireKidDropper::Update() {
     BurstOnTile(*this);
     lifeTicks += 60 * FrameDt();
     if (lifeTicks > DROPPER_LEAVES) {
-        LeaveQuietly(*this);
+        MarkActorDefeated(*this);
     } else if (lifeTicks > DROPPER_BLINKS) {
         visible = !visible;
     } else {
@@ -187,7 +187,7 @@ void VampireKidDiver::Update() {
         y += vy * dt;
         diveTicks += 60 * dt;
         if (diveTicks > DIVE_LEAVES) {
-            LeaveQuietly(*this);
+            MarkActorDefeated(*this);
         } else if (diveTicks > DIVE_BLINKS) {
             visible = !visible;
         }
