@@ -5,14 +5,6 @@
 #include "shots/shot_rules.h"
 #include "world/box_move.h"
 
-namespace {
-
-void Play(int sound) {
-    PlaySoundBuffer(g_sounds[sound]);
-}
-
-} // namespace
-
 // --- BubbleShot ----------------------------------------------------------------------------------
 
 BubbleShot::BubbleShot(i32 slot, ShotType type, i32 centreX, i32 centreY, f64 startVX, f64 startVY) {
@@ -27,7 +19,7 @@ void BubbleShot::Update() {
     SweepShot(*this);
     if (g_moveHitLeft || g_moveHitRight) {
         EndShot(*this, EFFECT_BUBBLE, i32(x) + 11, i32(y) + 11);
-        Play(SND_ACT_WAV11);
+        PlaySoundBuffer(g_sounds[SND_ACT_WAV11]);
     } else if (g_moveHitFloor || g_moveHitCeiling) {
         vy = -vy; // bounces silently, keeping its horizontal speed
     }
@@ -37,11 +29,11 @@ void BubbleShot::OnHit(HitResult result) {
     if (result == HIT_IGNORED) return;
     if (result == HIT_REPELLED) {
         EndShot(*this, EFFECT_BUBBLE_BURST, i32(x) + 11, i32(y) + 11);
-        Play(SND_SWORD_G);
+        PlaySoundBuffer(g_sounds[SND_SWORD_G]);
         return;
     }
     EndShot(*this, EFFECT_BUBBLE, i32(x) + 11, i32(y) + 11);
-    Play(SND_ACT_WAV11);
+    PlaySoundBuffer(g_sounds[SND_ACT_WAV11]);
 }
 
 void BubbleShot::Draw() {
@@ -96,11 +88,11 @@ void StrangeSignalShot::OnHit(HitResult result) {
     if (result == HIT_IGNORED) return;
     if (result == HIT_REPELLED) {
         EndShot(*this, EFFECT_SIGNAL_POP, i32(x) + 6, i32(y) + 6);
-        Play(SND_SWORD_G);
+        PlaySoundBuffer(g_sounds[SND_SWORD_G]);
         return;
     }
     EndShot(*this, EFFECT_SHOT_POP, i32(x) + 6, i32(y) + 6);
-    Play(SND_ACT_WAV11);
+    PlaySoundBuffer(g_sounds[SND_ACT_WAV11]);
 }
 
 void StrangeSignalShot::Draw() {

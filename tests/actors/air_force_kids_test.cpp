@@ -6,8 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "actors/flier_sound_probe.h"
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "world/hit_boxes.h"
@@ -263,18 +262,9 @@ TEST_F(AirForceKidTest, DrawsFlyingAndApproachFrames) {
         i32 top;
     } flying[] = {{1, 0, 192}, {1, 1, 320}, {0, 0, 256}, {0, 1, 384}};
     for (const auto& f : flying) {
-        g_sysRecord.Clear();
         k.facing = f.facing;
         k.flameFrame = f.flame;
-        k.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, 128);
-        EXPECT_EQ(b->rect.top, f.top);
-        EXPECT_EQ(b->rect.right, 256);
-        EXPECT_EQ(b->rect.bottom, f.top + 64);
-        EXPECT_EQ(b->x, 96 - 56);
-        EXPECT_EQ(b->y, 66 - 32);
+        ExpectDrawn(k, {128, f.top, 256, f.top + 64}, 96 - 56, 66 - 32);
     }
     AirForceKidCharger c(96, 64, CONTACT_ENEMY, 0, 1, 1);
     const struct {
@@ -286,24 +276,15 @@ TEST_F(AirForceKidTest, DrawsFlyingAndApproachFrames) {
         {2, 1, 0, 0, 320}, {2, 1, 1, 128, 128}, {2, 0, 0, 64, 320}, {2, 0, 1, 192, 128},
     };
     for (const auto& a : approach) {
-        g_sysRecord.Clear();
         c.variant = a.variant;
         c.facing = a.facing;
         c.flameFrame = a.flame;
-        c.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, a.left);
-        EXPECT_EQ(b->rect.top, a.top);
-        EXPECT_EQ(b->rect.right, a.left + 64);
-        EXPECT_EQ(b->x, 96 - 24);
-        EXPECT_EQ(b->y, 66 - 32);
+        ExpectDrawn(c, {a.left, a.top, a.left + 64, a.top + 64}, 96 - 24, 66 - 32);
     }
-    c.charging = 1;
-    g_sysRecord.Clear();
-    c.Draw();
-    ASSERT_NE(DrawRecorder::Only(), nullptr);
-    EXPECT_EQ(DrawRecorder::Only()->rect.right, 256); // the flying frame once it charges
+    c.charging = 1; // the flying frame once it charges
+    c.facing = 1;
+    c.flameFrame = 1;
+    ExpectDrawn(c, {128, 320, 256, 384}, 96 - 56, 66 - 32);
     c.visible = 0;
     g_sysRecord.Clear();
     c.Draw();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "bosses/boss_state.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
@@ -95,8 +95,8 @@ TEST_F(LizardManTest, JumpsAtMinus550AfterStanding180TicksNearTheCamera) {
     Step(*l);
     EXPECT_EQ(l->vy, -550);
     EXPECT_EQ(l->thrown, 0);
-    EXPECT_LE(l->jumpTicks, 90);   // the next jump comes after 90 to 180 ticks
-    EXPECT_DOUBLE_EQ(l->y, y); // no move in the take-off pass
+    EXPECT_LE(l->jumpTicks, 90); // the next jump comes after 90 to 180 ticks
+    EXPECT_DOUBLE_EQ(l->y, y);   // no move in the take-off pass
     // It rises about 550^2 / 2000 = 151 px (147 px stepped at 1/64 s) and lands again.
     f64 top = l->y;
     while (!l->onGround) {
@@ -258,23 +258,14 @@ TEST_F(LizardManTest, DrawsStandingThrowingAndJumpingFrames) {
         {0, 0, 0, 5, -50, {352, 256, 416, 320}, -19}, {0, 0, 0, 0.5, -50, {352, 320, 416, 384}, -19},
     };
     for (const auto& c : cases) {
-        g_sysRecord.Clear();
+        SCOPED_TRACE(testing::Message()
+                     << int(c.facing) << int(c.onGround) << " " << c.idle << " " << c.pose << " " << c.vy);
         l.facing = c.facing;
         l.onGround = c.onGround;
         l.idleAnimTicks = c.idle;
         l.throwPoseTicks = c.pose;
         l.vy = c.vy;
-        l.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        SCOPED_TRACE(testing::Message()
-                     << int(c.facing) << int(c.onGround) << " " << c.idle << " " << c.pose << " " << c.vy);
-        EXPECT_EQ(b->rect.left, c.rect.left);
-        EXPECT_EQ(b->rect.top, c.rect.top);
-        EXPECT_EQ(b->rect.right, c.rect.right);
-        EXPECT_EQ(b->rect.bottom, c.rect.bottom);
-        EXPECT_EQ(b->x, 96 + c.dx);
-        EXPECT_EQ(b->y, 50 - 14);
+        ExpectDrawn(l, c.rect, 96 + c.dx, 50 - 14);
     }
 }
 

@@ -6,8 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "actors/flier_sound_probe.h"
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "bosses/boss_state.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
@@ -255,18 +254,10 @@ TEST_F(OccultAntennaTest, TheFactoryMakesEachClassAndTheyDrawTheirFrames) {
     } cases[] = {
         {1, 0, 256, 192}, {1, 7.5, 256, 192}, {1, 8, 256, 320}, {0, 15.9, 320, 320}, {0, 16, 320, 192}};
     for (const auto& c : cases) {
-        g_sysRecord.Clear();
+        SCOPED_TRACE(c.anim);
         a.facing = c.facing;
         a.animTicks = c.anim;
-        a.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, c.left) << c.anim;
-        EXPECT_EQ(b->rect.top, c.top) << c.anim;
-        EXPECT_EQ(b->rect.right, c.left + 64);
-        EXPECT_EQ(b->rect.bottom, c.top + 64);
-        EXPECT_EQ(b->x, 96 - 20);
-        EXPECT_EQ(b->y, 50 - 17);
+        ExpectDrawn(a, {c.left, c.top, c.left + 64, c.top + 64}, 96 - 20, 50 - 17);
     }
     a.visible = 0;
     g_sysRecord.Clear();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "bosses/boss_state.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
@@ -242,18 +242,10 @@ TEST_F(SpringHopperTest, DrawsItsFrameByItsVerticalSpeedAndBlinksAsACopy) {
         {1, 101, 320, 216}, {0, -580, 352, 72}, {0, 0, 352, 144},   {0, 1100, 352, 216},
     };
     for (const auto& c : cases) {
-        g_sysRecord.Clear();
+        SCOPED_TRACE(c.vy);
         h.facing = c.facing;
         h.vy = c.vy;
-        h.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, c.left) << c.vy;
-        EXPECT_EQ(b->rect.top, c.top) << c.vy;
-        EXPECT_EQ(b->rect.right, c.left + 32);
-        EXPECT_EQ(b->rect.bottom, c.top + 72);
-        EXPECT_EQ(b->x, 100 - 7);
-        EXPECT_EQ(b->y, 41 - 17);
+        ExpectDrawn(h, {c.left, c.top, c.left + 32, c.top + 72}, 100 - 7, 41 - 17);
     }
     SummonedSpringHopper s(96, 64, CONTACT_ENEMY, 0, 0);
     for (f64 life : {0.0, 361.0, 362.0}) {

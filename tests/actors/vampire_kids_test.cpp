@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
@@ -323,18 +323,10 @@ TEST_F(VampireKidTest, DrawsItsWingsBeatingOnceIn16TicksAndHidesWhenBlinking) {
     } cases[] = {
         {1, 0, 416, 240}, {1, 7.9, 416, 240}, {1, 8, 416, 120}, {0, 15, 464, 120}, {0, 16, 464, 240}};
     for (const auto& c : cases) {
-        g_sysRecord.Clear();
+        SCOPED_TRACE(c.anim);
         k.facing = c.facing;
         k.animTicks = c.anim;
-        k.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, c.left) << c.anim;
-        EXPECT_EQ(b->rect.top, c.top) << c.anim;
-        EXPECT_EQ(b->rect.right, c.left + 48);
-        EXPECT_EQ(b->rect.bottom, c.top + 40);
-        EXPECT_EQ(b->x, 96 - 16);
-        EXPECT_EQ(b->y, 66 - 8);
+        ExpectDrawn(k, {c.left, c.top, c.left + 48, c.top + 40}, 96 - 16, 66 - 8);
     }
     VampireKidDropper d(96, 64, CONTACT_ENEMY, 0, 1);
     VampireKidDiver v(96, 64, CONTACT_ENEMY, 0, 1);

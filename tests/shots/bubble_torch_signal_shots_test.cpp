@@ -3,8 +3,7 @@
 // ending on the first block it breaks, what each does when it hits, and their frames.
 #include "shots/bubble_torch_signal_shots.h"
 
-#include "actors/flier_sound_probe.h"
-#include "actors/object_fixture.h"
+#include "actors/flier_test_support.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
@@ -206,16 +205,7 @@ TEST_F(BubbleTorchSignalTest, OnHitEndsEachOnceWithItsEffectAndSound) {
 TEST_F(BubbleTorchSignalTest, EachDrawsItsFrames) {
     DrawRecorder rec({PIC_SPRITES_1, PIC_SPRITES_2});
     const auto check = [](Shot& s, i32 left, i32 top, i32 right, i32 bottom, i32 dx, i32 dy) {
-        g_sysRecord.Clear();
-        s.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, left);
-        EXPECT_EQ(b->rect.top, top);
-        EXPECT_EQ(b->rect.right, right);
-        EXPECT_EQ(b->rect.bottom, bottom);
-        EXPECT_EQ(b->x, i32(s.x) + dx);
-        EXPECT_EQ(b->y, i32(s.y) + dy);
+        ExpectDrawn(s, {left, top, right, bottom}, i32(s.x) + dx, i32(s.y) + dy);
     };
     BubbleShot b(0, SHOT_BUBBLE, 100, 100, 0, 0);
     for (const auto& [ticks, left] : {std::pair{0.0, 416},

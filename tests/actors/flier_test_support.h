@@ -1,15 +1,20 @@
-// Counts the sounds that objects play: each slot asked for gets a tiny buffer while the probe
-// lives, and the headless backend records every start.
+// What the tests of the fliers, hoppers, lizards and their shots share: a probe counting the sounds
+// that objects play, and the check of the one rectangle an object draws.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <vector>
 
+#include "actors/object_fixture.h"
 #include "platform/sound.h"
 #include "sys/record.h"
 #include "sys/sound.h"
 
 namespace objects {
 
+// Each slot asked for gets a tiny buffer while the probe lives, and the headless backend records
+// every start.
 class SoundProbe {
   public:
     explicit SoundProbe(std::initializer_list<int> slots) {
@@ -39,5 +44,20 @@ class SoundProbe {
   private:
     std::vector<int> made_;
 };
+
+// Draws the object (under a DrawRecorder) and checks that it drew exactly the rectangle
+// (left, top)-(right, bottom) of its sheet with its top-left at world (x, y).
+template <class T> void ExpectDrawn(T& object, SysRect rect, int x, int y) {
+    g_sysRecord.Clear();
+    object.Draw();
+    const SysBlitRecord* b = DrawRecorder::Only();
+    ASSERT_NE(b, nullptr) << "not one rectangle drawn";
+    EXPECT_EQ(b->rect.left, rect.left);
+    EXPECT_EQ(b->rect.top, rect.top);
+    EXPECT_EQ(b->rect.right, rect.right);
+    EXPECT_EQ(b->rect.bottom, rect.bottom);
+    EXPECT_EQ(b->x, x);
+    EXPECT_EQ(b->y, y);
+}
 
 } // namespace objects
