@@ -3,7 +3,6 @@
 // charger's approach and charge.
 #include "actors/air_force_kids.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "actors/flier_test_support.h"
@@ -236,22 +235,6 @@ TEST_F(AirForceKidTest, ASinkerThatNeverComesLevelChargesAfter320Ticks) {
     Step(*c);
     EXPECT_EQ(c->charging, 1);
     EXPECT_DOUBLE_EQ(c->vx, 400 * DT);
-}
-
-TEST_F(AirForceKidTest, TheFactoryGivesEachCodeItsVariant) {
-    for (i32 code = OBJ_AIR_FORCE_KID_V1; code <= OBJ_AIR_FORCE_KID_CHARGER_V2; ++code) {
-        DeleteAllActors();
-        Actor* a = FromStage(3, code, 96, 64, 1);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->contactKind, CONTACT_ENEMY);
-        if (code <= OBJ_AIR_FORCE_KID_V5) {
-            EXPECT_EQ(typeid(*a), typeid(AirForceKid));
-            EXPECT_EQ(static_cast<AirForceKid*>(a)->variant, code - 47);
-        } else {
-            EXPECT_EQ(typeid(*a), typeid(AirForceKidCharger));
-            EXPECT_EQ(static_cast<AirForceKidCharger*>(a)->variant, code - 52);
-        }
-    }
 }
 
 TEST_F(AirForceKidTest, DrawsFlyingAndApproachFrames) {

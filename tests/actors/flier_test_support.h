@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <typeinfo>
 #include <vector>
 
 #include "actors/object_fixture.h"
@@ -44,6 +45,14 @@ class SoundProbe {
   private:
     std::vector<int> made_;
 };
+
+// The shots of class T in the ring, in slot order.
+template <class T> std::vector<const T*> ShotsOf() {
+    std::vector<const T*> found;
+    for (const ShotSlot& s : g_shotRing)
+        if (s.shot && typeid(*s.shot) == typeid(T)) found.push_back(static_cast<const T*>(s.shot));
+    return found;
+}
 
 // Draws the object (under a DrawRecorder) and checks that it drew exactly the rectangle
 // (left, top)-(right, bottom) of its sheet with its top-left at world (x, y).

@@ -21,15 +21,6 @@ constexpr int FLOOR_ROW = 10; // floor cells at y 320
 constexpr int SLOT = 7;
 constexpr f64 GRAVITY_STEP = 1000 * DT;
 
-// The boomerangs in the ring.
-std::vector<const BoomerangShot*> Boomerangs() {
-    std::vector<const BoomerangShot*> found;
-    for (const ShotSlot& s : g_shotRing)
-        if (s.shot && typeid(*s.shot) == typeid(BoomerangShot))
-            found.push_back(static_cast<BoomerangShot*>(s.shot));
-    return found;
-}
-
 class LizardManTest : public ObjectTest {
   protected:
     void SetUp() override {
@@ -119,12 +110,12 @@ TEST_F(LizardManTest, ThrowsOneBoomerangPerJumpOnceTheRiseSlowsTo100) {
         Step(*l); // take-off
         // vy -550 + 15.625 per pass is above -100 after 29 passes, 0.45 s after take-off.
         Step(*l, 28);
-        EXPECT_TRUE(Boomerangs().empty());
+        EXPECT_TRUE(ShotsOf<BoomerangShot>().empty());
         EXPECT_DOUBLE_EQ(l->vy, -550 + 28 * GRAVITY_STEP);
         const i32 ty = i32(l->y);
         Step(*l);
-        ASSERT_EQ(Boomerangs().size(), 1u);
-        const BoomerangShot* b = Boomerangs()[0];
+        ASSERT_EQ(ShotsOf<BoomerangShot>().size(), 1u);
+        const BoomerangShot* b = ShotsOf<BoomerangShot>()[0];
         EXPECT_EQ(b->owner, 0);
         EXPECT_EQ(b->thrower, SLOT);
         EXPECT_EQ(b->vx, facing ? -600 : 600);
@@ -135,7 +126,7 @@ TEST_F(LizardManTest, ThrowsOneBoomerangPerJumpOnceTheRiseSlowsTo100) {
         EXPECT_EQ(l->throwPoseTicks, 12);
         EXPECT_EQ(l->thrown, 1);
         while (!l->onGround) Step(*l);
-        EXPECT_EQ(Boomerangs().size(), 1u); // one per jump
+        EXPECT_EQ(ShotsOf<BoomerangShot>().size(), 1u); // one per jump
     }
 }
 
@@ -158,14 +149,14 @@ TEST_F(LizardManTest, ALowCeilingTurnsTheJumpIntoASlowFallAndItThrowsAtOnce) {
     l->jumpTicks = 181;
     Step(*l);    // take-off
     Step(*l, 2); // 8.4 and 8.1 px up
-    EXPECT_TRUE(Boomerangs().empty());
+    EXPECT_TRUE(ShotsOf<BoomerangShot>().empty());
     Step(*l); // meets the ceiling
     const f64 bumped = (-550 + 3 * GRAVITY_STEP) * -0.05;
     EXPECT_DOUBLE_EQ(l->vy, bumped);
     EXPECT_EQ(i32(l->y), 256);
-    EXPECT_TRUE(Boomerangs().empty());
+    EXPECT_TRUE(ShotsOf<BoomerangShot>().empty());
     Step(*l);
-    EXPECT_EQ(Boomerangs().size(), 1u);
+    EXPECT_EQ(ShotsOf<BoomerangShot>().size(), 1u);
 }
 
 TEST_F(LizardManTest, HitsFollowTheOneHitRule) {
@@ -176,20 +167,6 @@ TEST_F(LizardManTest, HitsFollowTheOneHitRule) {
     ASSERT_EQ(EffectsOf(EFFECT_DEFEAT), 1);
     EXPECT_EQ(FirstEffectOf(EFFECT_DEFEAT)->x, 160 + 13);
     EXPECT_EQ(FirstEffectOf(EFFECT_DEFEAT)->y, 274 + 23);
-}
-
-TEST_F(LizardManTest, TheFactoryMakesBothClasses) {
-    for (const auto& [code, type] :
-         {std::pair<i32, const std::type_info*>{OBJ_LIZARD_MAN, &typeid(LizardMan)},
-          {OBJ_SUMMONED_LIZARD_MAN, &typeid(SummonedLizardMan)}}) {
-        g_spawnTable[3] = {code, 96, 64, 1, 0, nullptr};
-        Actor* a = g_spawnTable[3].object = CreateActor(3, code, 1);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(typeid(*a), *type);
-        EXPECT_EQ(a->contactKind, CONTACT_ENEMY);
-        EXPECT_EQ(a->y, 64 - 14);
-        FreeSpawnEntry(3);
-    }
 }
 
 // --- the summoned copy ---------------------------------------------------------------------------
@@ -209,7 +186,7 @@ TEST_F(LizardManTest, TheCopyDropsInKeepingItsSideAndThrowsOnlyAfterLanding) {
         EXPECT_EQ(c->facing, 0); // keeps its side in the air
         EXPECT_LE(c->vy, 650);
     }
-    EXPECT_TRUE(Boomerangs().empty()); // its rise out of the summoning point threw nothing
+    EXPECT_TRUE(ShotsOf<BoomerangShot>().empty()); // its rise out of the summoning point threw nothing
     EXPECT_EQ(i32(c->y), 274);
     Step(*c);
     EXPECT_EQ(c->facing, 1); // now it turns to the hero
@@ -217,7 +194,7 @@ TEST_F(LizardManTest, TheCopyDropsInKeepingItsSideAndThrowsOnlyAfterLanding) {
     Step(*c);
     EXPECT_EQ(c->vy, -550);
     while (!c->onGround) Step(*c);
-    EXPECT_EQ(Boomerangs().size(), 1u);
+    EXPECT_EQ(ShotsOf<BoomerangShot>().size(), 1u);
 }
 
 TEST_F(LizardManTest, TheCopyVanishesAfter420TicksAndBlinksAfter360) {

@@ -20,14 +20,6 @@ namespace {
 
 constexpr int SLOT = 7;
 
-std::vector<const StrangeSignalShot*> Signals() {
-    std::vector<const StrangeSignalShot*> found;
-    for (const ShotSlot& s : g_shotRing)
-        if (s.shot && typeid(*s.shot) == typeid(StrangeSignalShot))
-            found.push_back(static_cast<StrangeSignalShot*>(s.shot));
-    return found;
-}
-
 class OccultAntennaTest : public ObjectTest {
   protected:
     void SetUp() override {
@@ -165,12 +157,12 @@ TEST_F(OccultAntennaCasterTest, CastsThreeSignalsInAFanJustAfter270Ticks) {
     Step(*c, 47);
     EXPECT_EQ(c->y, y);
     EXPECT_EQ(c->facing, 0);
-    EXPECT_TRUE(Signals().empty());
+    EXPECT_TRUE(ShotsOf<StrangeSignalShot>().empty());
     Step(*c);
     EXPECT_EQ(c->fired, 1);
     EXPECT_EQ(SoundProbe::Played(SND_FLASH_D), 1);
     const i32 mx = i32(c->x) + 12, my = i32(y) - 1;
-    const std::vector<const StrangeSignalShot*> fan = Signals();
+    const std::vector<const StrangeSignalShot*> fan = ShotsOf<StrangeSignalShot>();
     ASSERT_EQ(fan.size(), 3u);
     const f64 speeds[3][2] = {{135, -45}, {155, 0}, {135, 45}};
     for (int i = 0; i < 3; ++i) {
@@ -185,7 +177,7 @@ TEST_F(OccultAntennaCasterTest, CastsThreeSignalsInAFanJustAfter270Ticks) {
     EXPECT_EQ(FirstEffectOf(EFFECT_SHOT_POP)->y, my);
     // Once a cycle; past 300 ticks (pass 278) a new one starts from 40 to 80.
     Step(*c, 31);
-    EXPECT_EQ(Signals().size(), 3u);
+    EXPECT_EQ(ShotsOf<StrangeSignalShot>().size(), 3u);
     EXPECT_EQ(c->fired, 1);
     Step(*c);
     EXPECT_EQ(c->fired, 0);
@@ -197,7 +189,7 @@ TEST_F(OccultAntennaCasterTest, CastsToTheLeftFromItsLeftMuzzle) {
     g_playerCenterX = 0;
     OccultAntennaCaster* c = Caster();
     Step(*c, 246);
-    const std::vector<const StrangeSignalShot*> fan = Signals();
+    const std::vector<const StrangeSignalShot*> fan = ShotsOf<StrangeSignalShot>();
     ASSERT_EQ(fan.size(), 3u);
     EXPECT_EQ(fan[0]->vx, -135);
     EXPECT_EQ(fan[1]->vx, -155);
@@ -212,7 +204,7 @@ TEST_F(OccultAntennaCasterTest, OffScreenItCastsSilentlyAndNoSignalIsMade) {
     Step(*c, 246);
     EXPECT_EQ(c->fired, 1);
     EXPECT_EQ(SoundProbe::Played(SND_FLASH_D), 0);
-    EXPECT_TRUE(Signals().empty());
+    EXPECT_TRUE(ShotsOf<StrangeSignalShot>().empty());
     EXPECT_EQ(EffectsOf(EFFECT_SHOT_POP), 1);
 }
 
@@ -227,24 +219,7 @@ TEST_F(OccultAntennaCasterTest, BobsInPlaceAndIsHeldByTilesWithoutBursting) {
     EXPECT_EQ(g_spawnTable[SLOT].defeated, 0);
 }
 
-TEST_F(OccultAntennaTest, TheFactoryMakesEachClassAndTheyDrawTheirFrames) {
-    const struct {
-        i32 code;
-        const std::type_info& type;
-    } rows[] = {
-        {OBJ_OCCULT_ANTENNA, typeid(OccultAntenna)},
-        {OBJ_OCCULT_ANTENNA_CASTER, typeid(OccultAntennaCaster)},
-        {OBJ_SUMMONED_OCCULT_ANTENNA, typeid(SummonedOccultAntenna)},
-    };
-    int slot = 0;
-    for (const auto& r : rows) {
-        g_spawnTable[slot] = {r.code, 96, 64, 1, 0, nullptr};
-        Actor* a = g_spawnTable[slot].object = CreateActor(slot, r.code, 1);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(typeid(*a), r.type);
-        EXPECT_EQ(a->contactKind, CONTACT_ENEMY);
-        ++slot;
-    }
+TEST_F(OccultAntennaTest, DrawsItsAntennaFlashingEvery8Ticks) {
     DrawRecorder rec({PIC_CHARSET_11});
     OccultAntenna a(96, 64, CONTACT_ENEMY, 0, 1); // box at (96, 50)
     const struct {

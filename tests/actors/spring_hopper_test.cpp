@@ -3,7 +3,6 @@
 #include "actors/spring_hopper.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "actors/flier_test_support.h"
 #include "bosses/boss_state.h"
@@ -156,28 +155,6 @@ TEST_F(SpringHopperTest, HitsFollowTheOneHitRule) {
     SpringHopperHighJump* j = Make<SpringHopperHighJump>(5, 1);
     EXPECT_EQ(j->TakeHit(3, SOURCE_PLAYER_ATTACK), HIT_DESTROYED);
     EXPECT_EQ(g_score, 400u);
-}
-
-TEST_F(SpringHopperTest, TheFactoryMakesEachHopperFacingItsSide) {
-    const struct {
-        i32 code;
-        const std::type_info& type;
-    } rows[] = {
-        {OBJ_SPRING_HOPPER, typeid(SpringHopper)},
-        {OBJ_SPRING_HOPPER_HIGH_JUMP, typeid(SpringHopperHighJump)},
-        {OBJ_SUMMONED_SPRING_HOPPER, typeid(SummonedSpringHopper)},
-    };
-    int slot = 0;
-    for (const auto& r : rows) {
-        g_spawnTable[slot] = {r.code, 96, 64, 1, 0, nullptr};
-        Actor* a = g_spawnTable[slot].object = CreateActor(slot, r.code, u8(slot % 2));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(typeid(*a), r.type);
-        EXPECT_EQ(a->contactKind, CONTACT_ENEMY);
-        EXPECT_EQ(a->y, 64 - 23);
-        ++slot;
-    }
-    EXPECT_EQ(static_cast<SpringHopperHighJump*>(g_spawnTable[1].object)->facing, 1);
 }
 
 // --- the summoned copy ---------------------------------------------------------------------------

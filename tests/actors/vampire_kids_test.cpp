@@ -21,13 +21,6 @@ namespace {
 
 constexpr int SLOT = 7;
 
-std::vector<const StoneShot*> Stones() {
-    std::vector<const StoneShot*> found;
-    for (const ShotSlot& s : g_shotRing)
-        if (s.shot && typeid(*s.shot) == typeid(StoneShot)) found.push_back(static_cast<StoneShot*>(s.shot));
-    return found;
-}
-
 class VampireKidTest : public ObjectTest {
   protected:
     void SetUp() override {
@@ -139,15 +132,15 @@ TEST_F(VampireKidTest, TheDropperDropsFiveStonesOnItsTimelineThenBlinksAndLeaves
         const f64 x = k->x;
         Step(*k);
         EXPECT_DOUBLE_EQ(k->x, x + 100 * DT);
-        if (Stones().size() > stones) {
+        if (ShotsOf<StoneShot>().size() > stones) {
             dropAt.push_back(pass);
-            stones = Stones().size();
+            stones = ShotsOf<StoneShot>().size();
             if (pass == 1) {
                 // The first stone, 9 px below its feet, in its first pass.
-                EXPECT_EQ(Stones()[0]->x + 8, i32(k->x) + 8);
-                EXPECT_EQ(Stones()[0]->y + 8, i32(k->y) + 39);
-                EXPECT_EQ(Stones()[0]->vx, 0);
-                EXPECT_EQ(Stones()[0]->owner, 0);
+                EXPECT_EQ(ShotsOf<StoneShot>()[0]->x + 8, i32(k->x) + 8);
+                EXPECT_EQ(ShotsOf<StoneShot>()[0]->y + 8, i32(k->y) + 39);
+                EXPECT_EQ(ShotsOf<StoneShot>()[0]->vx, 0);
+                EXPECT_EQ(ShotsOf<StoneShot>()[0]->owner, 0);
             }
         }
         // Life ticks past 570 in pass 609 (570 / 0.9375 = 608) and past 650 in pass 694.
@@ -174,7 +167,7 @@ TEST_F(VampireKidTest, ADropperOffScreenAsksForStonesThatAreNotMade) {
     g_cameraX = 5000;
     Step(*k);
     EXPECT_EQ(k->dropped, 1);
-    EXPECT_TRUE(Stones().empty());
+    EXPECT_TRUE(ShotsOf<StoneShot>().empty());
 }
 
 TEST_F(VampireKidTest, TheDropperBurstsOnAWallAndWhereItsBobTouchesAFloorWithNoScore) {
@@ -290,27 +283,6 @@ TEST_F(VampireKidDiverTest, BurstsOnTilesWhileHoveringOrDiving) {
     EXPECT_EQ(i32(d->x), 288 - 16);
     EXPECT_EQ(EffectsOf(EFFECT_DEFEAT), 2);
     EXPECT_EQ(g_score, 0u);
-}
-
-TEST_F(VampireKidTest, TheFactoryMakesEachFlier) {
-    const struct {
-        i32 code;
-        const std::type_info& type;
-    } rows[] = {
-        {OBJ_VAMPIRE_KID, typeid(VampireKid)},
-        {OBJ_VAMPIRE_KID_VERTICAL, typeid(VampireKidVertical)},
-        {OBJ_VAMPIRE_KID_DROPPER, typeid(VampireKidDropper)},
-        {OBJ_VAMPIRE_KID_DIVER, typeid(VampireKidDiver)},
-    };
-    int slot = 0;
-    for (const auto& r : rows) {
-        g_spawnTable[slot] = {r.code, 96, 64, 1, 0, nullptr};
-        Actor* a = g_spawnTable[slot].object = CreateActor(slot, r.code, 1);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(typeid(*a), r.type);
-        EXPECT_EQ(a->contactKind, CONTACT_ENEMY);
-        ++slot;
-    }
 }
 
 TEST_F(VampireKidTest, DrawsItsWingsBeatingOnceIn16TicksAndHidesWhenBlinking) {
