@@ -265,3 +265,12 @@ void UpdateStageTimers() {
     EaseOffset(&g_cameraOffsetY, g_cameraTargetOffsetY);
     if (g_playerForm == FORM_STAR_KID) UpdateStarForm(ticks);
 }
+
+void MarkStageCleared() {
+    g_stageCleared = 1;
+    g_clearTicks = 0;
+    if (g_stage > g_highestStage) {
+        g_highestStage = g_stage;
+        if (g_stage < 50 && g_stage != 42) g_stage += 1;
+    }
+}
