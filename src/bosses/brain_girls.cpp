@@ -1,6 +1,7 @@
 #include "bosses/brain_girls.h"
 
 #include "actors/creature_rules.h"
+#include "bosses/boss_controller.h"
 #include "bosses/boss_state.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
@@ -162,22 +163,13 @@ void RunFlyer(BrainGirlSister& s) {
 } // namespace
 
 BrainGirls::BrainGirls(i32 cellX, i32 cellY, ContactKind kind, i32 slot, u8) {
-    contactKind = kind;
-    spawnSlot = slot;
-    hp = BOSS_HP;
-    lastHitter = -99;
-    x = prevX = cellX;
-    y = prevY = cellY + 31;
-    w = h = 1;
+    InitBossController(*this, cellX, cellY, kind, slot);
     spawnTicks = RandomRange(120, 210);
     for (int k = 0; k < SISTER_LEDGE_COUNT; ++k) ledges[k] = SISTER_LEDGES[k];
 }
 
 void BrainGirls::Update() {
-    // It goes wherever the hero goes, so the sweep of actors far from the camera never takes it.
-    x = g_playerX - 2;
-    y = g_playerY - 32;
-    if (y < 0) y = 0;
+    FollowHero(*this, 32);
 
     // The castle switch: the ledges turn to ice for 300 ticks.
     if (g_castleSwitch == 1 && !switchWasOn) {

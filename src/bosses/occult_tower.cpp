@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/creature_rules.h"
+#include "bosses/boss_controller.h"
 #include "bosses/boss_state.h"
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
@@ -116,20 +117,11 @@ bool InView(f64 x, f64 y) {
 } // namespace
 
 OccultTower::OccultTower(i32 cellX, i32 cellY, ContactKind kind, i32 slot, u8) {
-    contactKind = kind;
-    spawnSlot = slot;
-    hp = BOSS_HP;
-    lastHitter = -99;
-    x = prevX = cellX;
-    y = prevY = cellY + 31;
-    w = h = 1;
+    InitBossController(*this, cellX, cellY, kind, slot);
 }
 
 void OccultTower::Update() {
-    // It goes wherever the hero goes, so the sweep of actors far from the camera never takes it.
-    x = g_playerX - 2;
-    y = g_playerY - 2;
-    if (y < 0) y = 0;
+    FollowHero(*this, 2);
     if (g_bossDefeated) boss.beaten = 1;
     if (boss.beaten) {
         RunBossDefeat(boss);

@@ -4,28 +4,14 @@
 // every one), and after the three are beaten the backdrop flickers, the stage is cleared and saved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bosses/boss_state.h"
 #include "bosses/brain_girls.h"
-#include "flow/checkpoints.h"
-#include "flow/form_params.h"
-#include "flow/frame_dispatch.h"
-#include "flow/markers.h"
-#include "flow/stage_events_fixture.h"
-#include "flow/stage_flow.h"
-#include "flow/stage_session.h"
-#include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "scenario_steps.h"
-#include "support/harness.h"
-#include "sys/keyboard.h"
+#include "tower_sisters_steps.h"
 #include "view/backdrop.h"
-#include "world/shot_ring.h"
-#include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace {
@@ -33,63 +19,22 @@ namespace {
 using scenario::Playing;
 using scenario::PutHero;
 using scenario::StepUntil;
+using tower_sisters::Find;
+using tower_sisters::HeroBoneInFlight;
+using tower_sisters::ThrowBone;
 
-BrainGirls* Controller() {
-    for (const SpawnEntry& e : g_spawnTable)
-        if (e.active == 1 && e.object)
-            if (auto* p = dynamic_cast<BrainGirls*>(e.object)) return p;
-    return nullptr;
-}
-
-// A sister who can be hit now: armed, not beaten, not blinking, her entry not ending.
+// A sister who can be hit now: armed, not beaten, not blinking.
 BrainGirlSister* Target() {
-    for (const SpawnEntry& e : g_spawnTable)
-        if (e.active == 1 && !e.defeated && e.object)
-            if (auto* s = dynamic_cast<BrainGirlSister*>(e.object))
-                if (s->armed && s->state != SISTER_BEATEN && s->blinkTicks <= 0) return s;
-    return nullptr;
-}
-
-bool HeroBoneInFlight() {
-    for (const ShotSlot& s : g_shotRing)
-        if (s.shot && s.shot->owner == 1 && !s.removeMark) return true;
-    return false;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return Find<BrainGirlSister>(
+        [](const BrainGirlSister& s) { return s.armed && s.state != SISTER_BEATEN && s.blinkTicks <= 0; });
 }
 
 TEST(SistersBoss, TheHeroBeatsTheThreeSistersAndTheStageIsClearedAndSaved) {
     const std::string folder = events_fixture::DemoFolder("sisters-boss");
-    ASSERT_TRUE(harness::Boot(folder));
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
-
-    // What the world map does when stage 34 is chosen by a devil kid who passed its checkpoint.
-    g_highestStage = 33;
-    g_playerForm = FORM_DEVIL_KID;
-    g_checkpointStage = 34;
-    g_stage = 34;
-    StartStage();
-    ChangeScene(SCENE_STAGE);
-    ASSERT_EQ(g_area, 3u);
-    ASSERT_TRUE(StepUntil(Playing));
-
-    // The last door leads into the castle.
-    harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
-    ASSERT_TRUE(StepUntil([] { return g_area == 4u && Playing(); }));
-    EXPECT_EQ(g_markers[MARKER_GOAL].present, 0); // the sisters are the way out
+    tower_sisters::EnterBossArea(folder, 34, 3, 4); // the last door leads into the castle
+    if (HasFatalFailure()) return;
     EXPECT_EQ(g_backdropKind, 22u);
-    ASSERT_TRUE(StepUntil([] { return Controller() != nullptr; }, 10));
+    ASSERT_TRUE(StepUntil([] { return Find<BrainGirls>() != nullptr; }, 10));
     EXPECT_EQ(g_tileLayer[0 * LAYER_ROWS + 11], TILE_CASTLE_LEDGE);
 
     EXPECT_EQ(g_sisterHp[0] + g_sisterHp[1] + g_sisterHp[2], 18);
@@ -109,11 +54,7 @@ TEST(SistersBoss, TheHeroBeatsTheThreeSistersAndTheStageIsClearedAndSaved) {
         }
         const bool fromLeft = s->x > 200;
         PutHero(fromLeft ? s->x - 60 - g_playerWidth : s->x + s->w + 60, s->y + s->h);
-        const int forward = fromLeft ? VK_RIGHT_KEY : VK_LEFT_KEY;
-        harness::PressKey(forward);
-        harness::StepPasses(1);
-        harness::TapKey('Z');
-        harness::ReleaseKey(forward);
+        ThrowBone(fromLeft);
         ++throws;
         if (throws == 1) harness::SavePng(pictures + "sister.png");
     }
@@ -128,25 +69,14 @@ TEST(SistersBoss, TheHeroBeatsTheThreeSistersAndTheStageIsClearedAndSaved) {
         [&] {
             flips += g_backdropKind != last;
             last = g_backdropKind;
-            return Controller()->boss.defeatPhase == 1;
+            return Find<BrainGirls>()->boss.defeatPhase == 1;
         },
         400));
     EXPECT_GE(flips, 20);
     EXPECT_EQ(g_backdropKind, 15u);
     harness::SavePng(pictures + "beaten.png");
     EXPECT_EQ(g_tileLayer[0 * LAYER_ROWS + 11], TILE_CASTLE_LEDGE); // no ice is left
-    ASSERT_TRUE(StepUntil([] { return g_stageCleared == 1; }, 200));
-    EXPECT_EQ(g_currentMusic, u32(MUSIC_VICTORY));
-    EXPECT_EQ(g_highestStage, 34u);
-    EXPECT_EQ(g_stage, 35u); // the map moves on to the first stage of world 7
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_WORLD_MAP; }, 1200));
-
-    const std::string save = ReadAll(folder + "SaveData/save.vrk");
-    const size_t comma = save.find(',');
-    ASSERT_NE(comma, std::string::npos) << "no save file";
-    ASSERT_EQ(save.size(), comma + 100);
-    EXPECT_EQ(save[comma + 1], char('0' + 34)); // the highest cleared stage
-    EXPECT_EQ(save[comma + 6], char('0' + 35)); // the stage the map stands on
+    tower_sisters::ExpectClearedAndSaved(folder, 34, 200);          // the map moves on to world 7
 }
 
 } // namespace

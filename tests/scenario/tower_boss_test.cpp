@@ -3,88 +3,32 @@
 // and the stage is cleared and saved on the way back to the world map.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bosses/boss_state.h"
 #include "bosses/occult_tower.h"
-#include "flow/checkpoints.h"
-#include "flow/form_params.h"
-#include "flow/frame_dispatch.h"
-#include "flow/markers.h"
-#include "flow/stage_events_fixture.h"
-#include "flow/stage_flow.h"
-#include "flow/stage_session.h"
 #include "hero/player_damage.h"
-#include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "scenario_steps.h"
-#include "support/harness.h"
-#include "sys/keyboard.h"
-#include "world/shot_ring.h"
-#include "world/spawn_table.h"
+#include "tower_sisters_steps.h"
 
 namespace {
 
 using scenario::Playing;
 using scenario::PutHero;
 using scenario::StepUntil;
-
-template <class T> T* Find() {
-    for (const SpawnEntry& e : g_spawnTable)
-        if (e.active == 1 && e.object)
-            if (auto* p = dynamic_cast<T*>(e.object)) return p;
-    return nullptr;
-}
+using tower_sisters::Find;
+using tower_sisters::HeroBoneInFlight;
+using tower_sisters::ThrowBone;
 
 OccultTowerPart* Core() {
-    for (const SpawnEntry& e : g_spawnTable)
-        if (e.active == 1 && !e.defeated && e.object)
-            if (auto* p = dynamic_cast<OccultTowerPart*>(e.object); p && p->variant == TOWER_CORE_VARIANT)
-                return p;
-    return nullptr;
-}
-
-bool HeroBoneInFlight() {
-    for (const ShotSlot& s : g_shotRing)
-        if (s.shot && s.shot->owner == 1 && !s.removeMark) return true;
-    return false;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return Find<OccultTowerPart>([](const OccultTowerPart& p) { return p.variant == TOWER_CORE_VARIANT; });
 }
 
 TEST(TowerBoss, TheHeroClimbsTheTowerBeatsItsCoreAndTheStageIsClearedAndSaved) {
     const std::string folder = events_fixture::DemoFolder("tower-boss");
-    ASSERT_TRUE(harness::Boot(folder));
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
-
-    // What the world map does when stage 22 is chosen by a devil kid who passed its checkpoint.
-    g_highestStage = 21;
-    g_playerForm = FORM_DEVIL_KID;
-    g_checkpointStage = 22;
-    g_stage = 22;
-    StartStage();
-    ChangeScene(SCENE_STAGE);
-    ASSERT_EQ(g_area, 2u);
-    ASSERT_TRUE(StepUntil(Playing));
-
-    // The last door leads to the foot of the tower.
-    harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
-    ASSERT_TRUE(StepUntil([] { return g_area == 3u && Playing(); }));
-    EXPECT_EQ(g_markers[MARKER_GOAL].present, 0); // the tower is the way out
+    tower_sisters::EnterBossArea(folder, 22, 2, 3); // the last door leads to the foot of the tower
+    if (HasFatalFailure()) return;
     EXPECT_EQ(g_currentMusic, u32(MUSIC_BOSS1));
     ASSERT_TRUE(StepUntil([] { return Find<OccultTower>() != nullptr; }, 10));
     ASSERT_NE(Find<OccultTowerPart>(), nullptr); // windows of the lowest segments
@@ -114,10 +58,7 @@ TEST(TowerBoss, TheHeroClimbsTheTowerBeatsItsCoreAndTheStageIsClearedAndSaved) {
             continue;
         }
         PutHero(core->x - 100 - g_playerWidth, core->y + core->h - 32);
-        harness::PressKey(VK_RIGHT_KEY);
-        harness::StepPasses(1);
-        harness::TapKey('Z');
-        harness::ReleaseKey(VK_RIGHT_KEY);
+        ThrowBone(true);
         ++throws;
         if (throws == 2) harness::SavePng(pictures + "crown.png");
     }
@@ -137,18 +78,7 @@ TEST(TowerBoss, TheHeroClimbsTheTowerBeatsItsCoreAndTheStageIsClearedAndSaved) {
     // Four seconds of flicker, then the pillar, then the victory and the clear.
     ASSERT_TRUE(StepUntil([&] { return tower->boss.defeatPhase == 1 && tower->boss.defeatTicks > 12; }, 300));
     harness::SavePng(pictures + "pillar.png");
-    ASSERT_TRUE(StepUntil([] { return g_stageCleared == 1; }, 500));
-    EXPECT_EQ(g_currentMusic, u32(MUSIC_VICTORY));
-    EXPECT_EQ(g_highestStage, 22u);
-    EXPECT_EQ(g_stage, 23u); // the map moves on to the first stage of world 5
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_WORLD_MAP; }, 1200));
-
-    const std::string save = ReadAll(folder + "SaveData/save.vrk");
-    const size_t comma = save.find(',');
-    ASSERT_NE(comma, std::string::npos) << "no save file";
-    ASSERT_EQ(save.size(), comma + 100);
-    EXPECT_EQ(save[comma + 1], char('0' + 22)); // the highest cleared stage
-    EXPECT_EQ(save[comma + 6], char('0' + 23)); // the stage the map stands on
+    tower_sisters::ExpectClearedAndSaved(folder, 22, 500); // the map moves on to world 5
 }
 
 } // namespace
