@@ -3,6 +3,8 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/devil_kid.h"
+#include "actors/shuttle_platforms.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ constexpr ActorShape SIDE_VARIANT = ACTOR_SIDE_VARIANT;
 ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     // codes     class                                      contact   constructor   variant  only when
     {1, 1,       nullptr /* FallingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
-    {2, 2,       nullptr /* ShuttlePlatformH1 */,           PLATFORM, PLAIN,        0, nullptr},
-    {3, 3,       nullptr /* ShuttlePlatformH2 */,           PLATFORM, PLAIN,        0, nullptr},
-    {4, 4,       nullptr /* ShuttlePlatformV1 */,           PLATFORM, PLAIN,        0, nullptr},
-    {5, 5,       nullptr /* ShuttlePlatformV2 */,           PLATFORM, PLAIN,        0, nullptr},
+    {2, 2,       Make<ShuttlePlatformH1>,                   PLATFORM, PLAIN,        0, nullptr},
+    {3, 3,       Make<ShuttlePlatformH2>,                   PLATFORM, PLAIN,        0, nullptr},
+    {4, 4,       Make<ShuttlePlatformV1>,                   PLATFORM, PLAIN,        0, nullptr},
+    {5, 5,       Make<ShuttlePlatformV2>,                   PLATFORM, PLAIN,        0, nullptr},
     {6, 6,       nullptr /* SinkingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
     {7, 7,       nullptr /* RiseFallPlatform */,            PLATFORM, PLAIN,        0, nullptr},
     {8, 8,       nullptr /* DriftFallPlatformRight */,      PLATFORM, PLAIN,        0, nullptr},
@@ -51,7 +53,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {18, 18,     nullptr /* SteeredLift */,                 PLATFORM, PLAIN,        0, nullptr},
     {19, 19,     nullptr /* AutoScrollLift */,              PLATFORM, PLAIN,        0, nullptr},
     {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
-    {21, 21,     nullptr /* DevilKid */,                    ENEMY,    SIDE,         0, nullptr},
+    {21, 21,     Make<DevilKid>,                            ENEMY,    SIDE,         0, nullptr},
     {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
     {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
     {24, 24,     nullptr /* VampireKid */,                  ENEMY,    SIDE,         0, nullptr},
@@ -98,8 +100,8 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
     {124, 127,   nullptr /* SpearTrap */,                   HAZARD,   VARIANT,      0, nullptr},
     {128, 135,   nullptr /* CruisingPlatform */,            PLATFORM, VARIANT,      0, nullptr},
-    {136, 136,   nullptr /* HazardShuttleH1 */,             DAMAGING, PLAIN,        0, nullptr},
-    {137, 137,   nullptr /* HazardShuttleH2 */,             DAMAGING, PLAIN,        0, nullptr},
+    {136, 136,   Make<HazardShuttleH1>,                     DAMAGING, PLAIN,        0, nullptr},
+    {137, 137,   Make<HazardShuttleH2>,                     DAMAGING, PLAIN,        0, nullptr},
     {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
@@ -116,7 +118,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {165, 165,   nullptr /* BrainGirls */,                  NONE,     SIDE,         0, nullptr},
     {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
     {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},
-    {176, 176,   nullptr /* SummonedDevilKid */,            ENEMY,    SIDE,         0, nullptr},
+    {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
     {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
     {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
     {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},

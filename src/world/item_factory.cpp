@@ -4,6 +4,8 @@
 #include "flow/stage_session.h"
 
 // The headers of the item classes.
+#include "shots/chip_cross_key.h"
+#include "shots/heart_soul.h"
 
 namespace {
 
@@ -22,14 +24,14 @@ bool KeyNotTaken(i32 variant) {
 // clang-format off
 PickupFactoryRow g_pickupFactory[PICKUP_FACTORY_ROWS] = {
     // codes                        class                        variant  only when
-    {OBJ_G_CHIP, OBJ_G_CHIP,             nullptr /* GChip */,       false, ChipNotTaken},
-    {OBJ_SILVER_CROSS, OBJ_SILVER_CROSS, nullptr /* SilverCross */, false, nullptr},
-    {OBJ_GREAT_CROSS, OBJ_GREAT_CROSS,   nullptr /* GreatCross */,  false, nullptr},
-    {OBJ_HEART, OBJ_HEART,               nullptr /* Heart */,       false, nullptr},
-    {OBJ_BIG_HEART, OBJ_BIG_HEART,       nullptr /* BigHeart */,    false, nullptr},
-    {OBJ_SOUL, OBJ_SOUL,                 nullptr /* Soul */,        false, nullptr},
-    {OBJ_KEY_1, OBJ_KEY_6,               nullptr /* Key */,         true,  KeyNotTaken},
-    {OBJ_FIXED_SOUL, OBJ_FIXED_SOUL,     nullptr /* FixedSoul */,   false, nullptr},
+    {OBJ_G_CHIP, OBJ_G_CHIP,             Make<GChip>,               false, ChipNotTaken},
+    {OBJ_SILVER_CROSS, OBJ_SILVER_CROSS, Make<SilverCross>,         false, nullptr},
+    {OBJ_GREAT_CROSS, OBJ_GREAT_CROSS,   Make<GreatCross>,          false, nullptr},
+    {OBJ_HEART, OBJ_HEART,               Make<Heart>,               false, nullptr},
+    {OBJ_BIG_HEART, OBJ_BIG_HEART,       Make<BigHeart>,            false, nullptr},
+    {OBJ_SOUL, OBJ_SOUL,                 Make<Soul>,                false, nullptr},
+    {OBJ_KEY_1, OBJ_KEY_6,               Make<Key>,                 true,  KeyNotTaken},
+    {OBJ_FIXED_SOUL, OBJ_FIXED_SOUL,     Make<FixedSoul>,           false, nullptr},
 };
 // clang-format on
 

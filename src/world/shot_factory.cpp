@@ -1,6 +1,7 @@
 #include "world/shot_factory.h"
 
 // The headers of the shot classes.
+#include "shots/thrown_shots.h"
 
 namespace {
 constexpr ShotExtra PLAIN = SHOT_ARGS_PLAIN;
@@ -11,13 +12,13 @@ constexpr ShotExtra BEAM_FLAG = SHOT_ARGS_BEAM_FLAG;
 // clang-format off
 ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     // type                 class                                further argument
-    {SHOT_BONE,             nullptr /* BoneShot */,              PLAIN},
+    {SHOT_BONE,             Make<BoneShot>,                      PLAIN},
     {SHOT_ENERGY_BALL,      nullptr /* EnergyBallShot */,        PLAIN},
     {SHOT_BUSTER_GATLING,   nullptr /* BusterGatlingShot */,     PLAIN},
-    {SHOT_STONE,            nullptr /* StoneShot */,             PLAIN},
-    {SHOT_STONE_SHARD,      nullptr /* StoneShardShot */,        PLAIN},
-    {SHOT_BOOMERANG,        nullptr /* BoomerangShot */,         EXTRA},
-    {SHOT_FIRE_TRAP,        nullptr /* FireTrapShot */,          PLAIN},
+    {SHOT_STONE,            Make<StoneShot>,                     PLAIN},
+    {SHOT_STONE_SHARD,      Make<StoneShardShot>,                PLAIN},
+    {SHOT_BOOMERANG,        Make<BoomerangShot>,                 EXTRA},
+    {SHOT_FIRE_TRAP,        Make<FireTrapShot>,                  PLAIN},
     {SHOT_PIKO_HEAD,        nullptr /* PikoHeadShot */,          PLAIN},
     {9,                     nullptr /* no class */,              PLAIN},
     {SHOT_CREEPING_FIRE,    nullptr /* CreepingFireShot */,      PLAIN},

@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "demo_hero_course.h"
+#include "demo_place_creatures.h"
 #include "demo_place_events.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
@@ -374,6 +375,7 @@ bool WriteDemoStages(const std::string& folder) {
                 const int c = FreeFloorColumn(area, area.width - 20, -1, 1);
                 if (c >= 0) area.Object(c, walk) = OBJ_G_CHIP;
             }
+            PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
