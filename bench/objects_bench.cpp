@@ -26,6 +26,11 @@
 #include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
+#include "actors/devil_kid.h"
+#include "shots/chip_cross_key.h"
+#include "shots/heart_soul.h"
+#include "shots/thrown_shots.h"
+
 namespace {
 
 SysSurface* g_screenPicture = nullptr; // a 640 x 480 picture for the bare copy
@@ -190,26 +195,29 @@ void BareFullScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BareFullScreenCopy);
 
-void CrowdedPass(benchmark::State& state) {
-    for (auto _ : state) {
-        RefreshHitBoxes();
-        RefreshEffects();
-        UpdateActors();
-        UpdateShots();
-        ResolveShotHits();
-        ResolvePlayerHitBoxes();
-        ResolveActorHitBoxes();
-        UpdateSpawnTable();
-        UpdateEffects();
-        UpdatePickups();
-        CollectPickups();
-        SpawnPickupsInView();
-        DrawPickups();
-        DrawActors();
-        DrawShots();
-        DrawEffects();
-        benchmark::ClobberMemory();
-    }
+// One pass over the full tables: the object passes of a logic pass, then their drawing.
+void RunCrowdedPass() {
+    RefreshHitBoxes();
+    RefreshEffects();
+    UpdateActors();
+    UpdateShots();
+    ResolveShotHits();
+    ResolvePlayerHitBoxes();
+    ResolveActorHitBoxes();
+    UpdateSpawnTable();
+    UpdateEffects();
+    UpdatePickups();
+    CollectPickups();
+    SpawnPickupsInView();
+    DrawPickups();
+    DrawActors();
+    DrawShots();
+    DrawEffects();
+    benchmark::ClobberMemory();
+}
+
+// What the tables hold after the last pass.
+void CountObjects(benchmark::State& state) {
     state.counters["actors"] = 0;
     for (const SpawnEntry& e : g_spawnTable) state.counters["actors"] += e.object != nullptr;
     state.counters["shots"] = 0;
@@ -217,7 +225,81 @@ void CrowdedPass(benchmark::State& state) {
     state.counters["items"] = 0;
     for (const PickupEntry& e : g_pickupList) state.counters["items"] += e.object != nullptr;
 }
+
+void CrowdedPass(benchmark::State& state) {
+    for (auto _ : state) {
+        RunCrowdedPass();
+    }
+    CountObjects(state);
+}
 BENCHMARK(CrowdedPass);
+
+// The same pass with the game's own classes in every slot: devil kids (one in ten a summoned copy)
+// walking on floors, the thrown shots of both sides, and every kind of item but the chip (which
+// writes the save file when it is collected). Whatever the pass removed is put back outside the
+// timing, so every table is full at the start of each pass.
+constexpr i32 REAL_ITEM_CODES[] = {OBJ_SILVER_CROSS, OBJ_GREAT_CROSS, OBJ_HEART,     OBJ_BIG_HEART,
+                                   OBJ_SOUL,         OBJ_KEY_1,       OBJ_FIXED_SOUL};
+constexpr ShotType REAL_SHOT_TYPES[] = {SHOT_BONE, SHOT_STONE, SHOT_BOOMERANG, SHOT_FIRE_TRAP,
+                                        SHOT_STONE_SHARD};
+
+void UseRealClasses() {
+    FindActorRow(OBJ_DEVIL_KID)->make = Make<DevilKid>;
+    g_shotFactory[SHOT_BONE - 1].make = Make<BoneShot>;
+    FindPickupRow(OBJ_SOUL)->make = Make<Soul>;
+    // A floor every fourth row, so that the kids walk, turn and fall as in a stage.
+    for (int c = 0; c < 40; ++c) {
+        for (int r = 0; r < 30; ++r) g_tileLayer[c * LAYER_ROWS + r] = r % 4 == 3 ? 100 : 0;
+    }
+    DeleteAllActors();
+    DeleteAllShots();
+    DeleteAllPickups();
+}
+
+void RefillWithRealObjects() {
+    for (int i = 0; i < SPAWN_TABLE_SIZE; ++i) {
+        SpawnEntry& e = g_spawnTable[i];
+        if (e.object) continue;
+        const i32 code = i % 10 == 9 ? OBJ_SUMMONED_DEVIL_KID : OBJ_DEVIL_KID;
+        e = SpawnEntry{code, 340 + (i * 53) % 600, (8 + (i * 7) % 20) / 4 * 128 + 64, 1, 0, nullptr};
+        e.object = CreateActor(i, code, u8(i % 2));
+    }
+    for (int k = 0; k < SHOT_RING_SIZE; ++k) {
+        ShotSlot& slot = g_shotRing[k];
+        if (slot.shot) continue;
+        const ShotType type = REAL_SHOT_TYPES[k % std::size(REAL_SHOT_TYPES)];
+        const u8 owner = u8(k % 2);
+        slot.removeMark = 0;
+        slot.shot = CreateShot(k, type, 340 + (k * 71) % 600, 250 + (k * 43) % 440, owner ? 240 : -240, -200,
+                               owner ? -1 : k % SPAWN_TABLE_SIZE);
+        if (!slot.shot) continue;
+        slot.shot->owner = owner;
+        if (owner == 1) g_playerShotCount += 1;
+    }
+    for (int i = 0; i < PICKUP_LIST_SIZE; ++i) {
+        PickupEntry& e = g_pickupList[i];
+        if (e.object) continue;
+        const i32 code = i < FIRST_DROPPED_PICKUP ? REAL_ITEM_CODES[i % std::size(REAL_ITEM_CODES)]
+                                                  : (i % 2 ? OBJ_HEART : OBJ_SOUL);
+        const i32 column = 11 + i % 20, row = 8 + (i / 20) % 14;
+        e = PickupEntry{i < FIRST_DROPPED_PICKUP ? code : 0, column, row, nullptr};
+        e.object = CreatePickup(i, code, column * 32 + 16, row * 32 + 16, 0, 0);
+    }
+    for (u8& taken : g_keyTaken) taken = 0; // keys collected in a pass come back
+    g_stageFrozen = 0;                      // nor does a heart's heal stop the next pass
+}
+
+void CrowdedPassReal(benchmark::State& state) {
+    UseRealClasses();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RefillWithRealObjects();
+        state.ResumeTiming();
+        RunCrowdedPass();
+    }
+    CountObjects(state);
+}
+BENCHMARK(CrowdedPassReal);
 
 // Keeps each benchmark's time per iteration so that the pass can be given in full-screen copies.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -245,6 +327,13 @@ int main(int argc, char** argv) {
         copy->second > 0) {
         std::printf("a crowded pass = %.2f bare full-screen copies (target: at most 40)\n",
                     pass->second / copy->second);
+    }
+    const auto real = reporter.timePerIteration.find("CrowdedPassReal");
+    if (copy != reporter.timePerIteration.end() && real != reporter.timePerIteration.end() &&
+        copy->second > 0) {
+        std::printf(
+            "a crowded pass of the game's own classes = %.2f bare full-screen copies (target: at most 40)\n",
+            real->second / copy->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -48,6 +48,11 @@ f64 ConveyorUnderBox(f64 x, f64 y, i32 w, i32 h) {
     return speed;
 }
 
+void RideBeltAtHalfSpeed(Actor& a, f64& conveyorSpeed) {
+    conveyorSpeed = ConveyorUnderBox(a.x, a.y, a.w, a.h);
+    a.x += FrameDt() * conveyorSpeed / 2;
+}
+
 void SweepCreature(Actor& a) {
     MoveBoxThroughTiles(a.prevX, a.prevY, a.w, a.h, a.x, a.y);
     a.x = g_moveResultX;

@@ -1,6 +1,15 @@
 // What every creature class shares: construction on its map cell, the walker's fall, the conveyor
 // probe, the sweep through the tiles, the defeat sequence, hitter tags, the life of a summoned copy
-// and one-rectangle drawing. Each creature class is its own movement plus calls of these helpers.
+// and one-rectangle drawing. Each creature class is its own movement plus calls of these helpers:
+//
+//   constructor  InitCreature(*this, STATS, x, y, kind, slot); its own fields; ClearHitterTags
+//                for the multi-hit classes
+//   Update       AgeHitterTags / AgeSummonedCopy first where the class has them; its own motion
+//                (FallCreature or WalkerFall, RideBeltAtHalfSpeed for the belt riders);
+//                SweepCreature once; ReadWalkerSides or its own reading of g_moveHit*
+//   TakeHit      TakeOneHit, or TakeTaggedHit followed by the class's hurt reaction or
+//                DefeatCreature
+//   Draw         SummonedCopyHidden for the copies; DrawCreatureFrame with the class's rectangle
 #pragma once
 #include "platform/app_shell.h"
 #include "platform/display.h"
@@ -43,6 +52,8 @@ void WalkerFall(f64& y, f64& vy, u8 onGround, f64 gravity, f64 cap);
 // no belt, the tile 3 px below the pixel just right of the box. Creatures ride at half of it, items
 // and flames at the full speed.
 f64 ConveyorUnderBox(f64 x, f64 y, i32 w, i32 h);
+// A creature's belt drift: the belt under its box (also while in the air) carries it at half speed.
+void RideBeltAtHalfSpeed(Actor& a, f64& conveyorSpeed);
 
 // The one sweep per Update: from the start of the pass (prevX, prevY) to (x, y) through the tiles;
 // x, y become the reached position and g_moveHit* tell the sides touched.

@@ -17,8 +17,7 @@ void WalkStep(Actor& a, u8 facing) {
 }
 
 void DriftSweepTurn(Actor& a, f64& conveyorSpeed, u8& onGround, u8& facing) {
-    conveyorSpeed = ConveyorUnderBox(a.x, a.y, a.w, a.h);
-    a.x += FrameDt() * conveyorSpeed / 2;
+    RideBeltAtHalfSpeed(a, conveyorSpeed);
     SweepCreature(a);
     ReadWalkerSides(onGround, facing);
 }

@@ -64,22 +64,6 @@ void StartStageOne(const char* name, std::string* folderOut = nullptr) {
     ASSERT_TRUE(StepUntil(Playing));
 }
 
-// Whether the hero's update and camera are linked in: a hero put somewhere else draws the camera
-// after him within a few passes. The scenarios need them to walk the camera and to possess.
-bool HeroMovesTheCamera() {
-    const f64 camera = g_cameraX;
-    g_playerX += 640; // past the left edge, where the camera stops
-    g_playerPrevX = g_playerX;
-    g_playerCenterX += 640;
-    harness::StepPasses(3);
-    const bool moved = g_cameraX != camera;
-    g_playerX -= 640;
-    g_playerPrevX = g_playerX;
-    g_playerCenterX -= 640;
-    harness::StepPasses(3);
-    return moved;
-}
-
 // The first live actor of the class, or null.
 template <class T> T* FirstLive() {
     for (SpawnEntry& e : g_spawnTable)
@@ -119,7 +103,6 @@ template <typename Done> bool ApproachFromRight(int fromColumn, Done done) {
 
 TEST(CreaturesStageOne, DevilKidsWalkAndShuttlesMoveWhereTheCameraGoes) {
     StartStageOne("creatures-walk");
-    if (!HeroMovesTheCamera()) GTEST_SKIP() << "needs the hero's movement and camera, not on this branch yet";
     const SpawnEntry* kidEntry = PlacedEntry(OBJ_DEVIL_KID);
     const SpawnEntry* shuttleEntry = PlacedEntry(OBJ_SHUTTLE_PLATFORM_H1);
     ASSERT_NE(kidEntry, nullptr);
@@ -180,8 +163,6 @@ std::string ReadAll(const std::string& path) {
 TEST(CreaturesStageOne, TheHeroTakesADevilKidCollectsItemsAndClearsTheStage) {
     std::string folder;
     StartStageOne("creatures-clear", &folder);
-    if (!HeroMovesTheCamera())
-        GTEST_SKIP() << "needs the hero's movement, camera and possession, not on this branch yet";
     const SpawnEntry* kidEntry = PlacedEntry(OBJ_DEVIL_KID);
     ASSERT_NE(kidEntry, nullptr);
     ASSERT_TRUE(ApproachFromRight(kidEntry->x / 32 + 30, [] { return FirstLive<DevilKid>() != nullptr; }));
@@ -208,6 +189,7 @@ TEST(CreaturesStageOne, TheHeroTakesADevilKidCollectsItemsAndClearsTheStage) {
     for (const ShotSlot& s : g_shotRing)
         if (s.shot && dynamic_cast<BoneShot*>(s.shot) && s.shot->owner == 1) bone = true;
     EXPECT_TRUE(bone);
+    harness::SavePng(harness::TempFolder("creatures-clear-png") + "possessed.png");
 
     // The crosses, the big heart and the fixed soul lie just beyond where the kid stood.
     const u32 souls = g_soulCount;
