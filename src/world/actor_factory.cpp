@@ -4,7 +4,13 @@
 
 // The headers of the actor classes.
 #include "actors/devil_kid.h"
+#include "actors/guardian.h"
+#include "actors/muscle_builder.h"
+#include "actors/octo_jelly.h"
+#include "actors/piko.h"
 #include "actors/shuttle_platforms.h"
+#include "actors/torch_flower.h"
+#include "actors/yankee_monkey.h"
 
 namespace {
 
@@ -58,17 +64,17 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
     {24, 24,     nullptr /* VampireKid */,                  ENEMY,    SIDE,         0, nullptr},
     {25, 25,     nullptr /* VampireKidVertical */,          ENEMY,    SIDE,         0, nullptr},
-    {26, 26,     nullptr /* MuscleBuilder */,               ENEMY,    SIDE,         0, nullptr},
-    {27, 27,     nullptr /* Guardian */,                    ENEMY,    SIDE,         0, nullptr},
-    {28, 28,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {29, 29,     nullptr /* OctoJelly */,                   ENEMY,    SIDE,         0, nullptr},
-    {30, 31,     nullptr /* YankeeMonkey */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {32, 32,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {26, 26,     Make<MuscleBuilder>,                       ENEMY,    SIDE,         0, nullptr},
+    {27, 27,     Make<Guardian>,                            ENEMY,    SIDE,         0, nullptr},
+    {28, 28,     Make<TorchFlower>,                         ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {29, 29,     Make<OctoJelly>,                           ENEMY,    SIDE,         0, nullptr},
+    {30, 31,     Make<YankeeMonkey>,                        ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {32, 32,     Make<TorchFlower>,                         ENEMY,    SIDE_VARIANT, 0, nullptr},
     {33, 33,     nullptr /* SpringHopperHighJump */,        ENEMY,    SIDE,         0, nullptr},
     {34, 34,     nullptr /* Salamander */,                  ENEMY,    SIDE,         0, nullptr},
     {35, 35,     nullptr /* VampireKidDropper */,           ENEMY,    SIDE,         0, nullptr},
-    {36, 36,     nullptr /* Piko */,                        ENEMY,    SIDE,         0, nullptr},
-    {37, 37,     nullptr /* PikoCeiling */,                 ENEMY,    SIDE,         0, nullptr},
+    {36, 36,     Make<Piko>,                                ENEMY,    SIDE,         0, nullptr},
+    {37, 37,     Make<PikoCeiling>,                         ENEMY,    SIDE,         0, nullptr},
     {38, 38,     nullptr /* PlasmaBit */,                   ENEMY,    SIDE,         0, nullptr},
     {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
     {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
@@ -94,7 +100,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {102, 102,   nullptr /* BouncingBoulder */,             ENEMY,    SIDE,         0, nullptr},
     {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
     {111, 114,   nullptr /* WallTurret */,                  PLATFORM, VARIANT,      0, nullptr},
-    {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
+    {115, 118,   Make<EnemyPikoHead>,                       ENEMY,    VARIANT,      0, nullptr},
     {119, 120,   nullptr /* BouncingSpark */,               HAZARD,   VARIANT,      0, nullptr},
     {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
     {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
@@ -121,10 +127,10 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
     {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
     {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
-    {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},
+    {179, 179,   Make<SummonedOctoJelly>,                   ENEMY,    SIDE,         0, nullptr},
     {180, 182,   nullptr /* SummonedLittleDoll */,          ENEMY,    SIDE_VARIANT, 3, nullptr},
-    {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
-    {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
+    {183, 183,   Make<SummonedGuardian>,                    ENEMY,    SIDE,         0, nullptr},
+    {184, 184,   Make<SummonedOctoJellyRain>,               ENEMY,    SIDE,         0, nullptr},
     {185, 185,   nullptr /* SummonedArmyManiac */,          ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
     {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
     {187, 187,   nullptr /* SummonedOccultAntenna */,       ENEMY,    SIDE,         0, nullptr},
