@@ -26,14 +26,9 @@ void ProbeFloorBeyondEdges(const Actor& a, u8& supportLeft, u8& supportRight) {
     supportRight = FloorAtPixel(i32(a.x) + a.w + 1, feetY);
 }
 
-static bool AlreadyGone(const Actor& a) {
-    return a.spawnSlot < 0 || a.spawnSlot >= SPAWN_TABLE_SIZE || g_spawnTable[a.spawnSlot].defeated;
-}
-
 HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras) {
     // A second hit before the table deletes it (a shot and a box in one pass) awards nothing again.
-    if (AlreadyGone(a)) return HIT_DESTROYED;
-    g_spawnTable[a.spawnSlot].defeated = 1;
+    if (!MarkActorDefeated(a)) return HIT_DESTROYED;
     g_score += u32(a.score);
     const i32 cx = CreatureCenterX(a), cy = CreatureCenterY(a);
     SpawnEffect(effect, cx, cy);
@@ -43,7 +38,5 @@ HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras) {
 }
 
 void BurstCreature(Actor& a, EffectType effect) {
-    if (AlreadyGone(a)) return;
-    g_spawnTable[a.spawnSlot].defeated = 1;
-    SpawnEffect(effect, CreatureCenterX(a), CreatureCenterY(a));
+    if (MarkActorDefeated(a)) SpawnEffect(effect, CreatureCenterX(a), CreatureCenterY(a));
 }
