@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "demo_hero_course.h"
+#include "demo_place_brawlers.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
 #include "demo_place_machinery.h"
@@ -379,6 +380,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
+            PlaceDemoBrawlers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
