@@ -100,6 +100,8 @@ i32 RunSteps(const MovePath& path, i32 w, i32 h, Breaking breaking, SideFlags& f
     for (i32 k = 0; k <= path.lastStep; ++k) {
         const MovePoint& p = path.points[k];
         const MovePoint& q = path.points[k + 1];
+        // The crushing hero smashes the blocks around the point the step leads to first, so that
+        // the step test already finds them gone.
         if (crushing) SmashBlocksAroundBox(q.x, q.y, w, h, !spareBelow);
         TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags);
         if (flags.Any()) return k;
