@@ -246,6 +246,16 @@ TEST_F(YankeeMonkeyTest, ACeilingTurnsTheRiseIntoASlowFall) {
     FAIL() << "never reached the ceiling";
 }
 
+TEST_F(YankeeMonkeyTest, ABeltCarriesItAtTheBeltsFullSpeed) {
+    tile_area::FillRow(FLOOR_ROW, 170); // -90 px/s
+    YankeeMonkey* m = Monkey(0);
+    m->state = YankeeMonkey::REST; // standing for 30 ticks
+    Step(*m, 16);
+    EXPECT_EQ(m->state, YankeeMonkey::REST);
+    EXPECT_EQ(m->conveyorSpeed, -90);
+    EXPECT_DOUBLE_EQ(m->x, 160 - 16 * 90 * DT);
+}
+
 TEST_F(YankeeMonkeyTest, OutsideTheDashAnyHeroHitDefeatsItAndCreatureShotsPassThrough) {
     YankeeMonkey* m = Monkey(0);
     EXPECT_EQ(Hit(*m, 4, 1, SOURCE_ENEMY_SHOT), HIT_IGNORED);
