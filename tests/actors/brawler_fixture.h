@@ -31,6 +31,16 @@ inline void HeroCentredAt(f64 cx, f64 cy) {
     g_playerCenterY = cy;
 }
 
+// Steps the creature while its state stays; the passes taken (at most limit).
+template <class C> int StepWhileIn(C& c, i32 state, int limit = 2000) {
+    int passes = 0;
+    while (c.state == state && passes < limit) {
+        Step(c);
+        ++passes;
+    }
+    return passes;
+}
+
 // A 40 x 15 area with a solid floor along row 10 and the hero far away.
 class BrawlerTest : public ObjectTest {
   protected:

@@ -19,15 +19,6 @@ class MuscleBuilderTest : public BrawlerTest {
     MuscleBuilder* Builder(int column, u8 side) {
         return Place(SLOT, new MuscleBuilder(column * 32, STAND_ROW * 32, CONTACT_ENEMY, SLOT, side));
     }
-    // Steps until the state changes; the passes taken.
-    static int StepWhile(MuscleBuilder& b, i32 state, int limit = 500) {
-        int passes = 0;
-        while (b.state == state && passes < limit) {
-            Step(b);
-            ++passes;
-        }
-        return passes;
-    }
 };
 
 TEST_F(MuscleBuilderTest, StandsOnItsCellWithItsValues) {
@@ -82,10 +73,10 @@ TEST_F(MuscleBuilderTest, ChargesAt185PxASecondWhileTheChargeIsAtMost80Ticks) {
     Step(*b);
     ASSERT_EQ(b->state, MuscleBuilder::WIND_UP);
     // 20 ticks of wind-up: the 22nd pass of 0.9375 ticks passes them.
-    EXPECT_EQ(StepWhile(*b, MuscleBuilder::WIND_UP), 22);
+    EXPECT_EQ(StepWhileIn(*b, MuscleBuilder::WIND_UP), 22);
     EXPECT_DOUBLE_EQ(b->x, 160);
     // 80 ticks of charge: the 86th pass ends it and still moves.
-    EXPECT_EQ(StepWhile(*b, MuscleBuilder::CHARGE), 86);
+    EXPECT_EQ(StepWhileIn(*b, MuscleBuilder::CHARGE), 86);
     EXPECT_EQ(b->state, MuscleBuilder::WATCHING);
     EXPECT_DOUBLE_EQ(b->x, 160 + 86 * CHARGE_STEP);
     // A stride every 4 ticks on the ground (every 5th pass): dust 4 px below the feet at the box
@@ -140,7 +131,7 @@ TEST_F(MuscleBuilderTest, HopsBackFromAWallAndTurnsAboutOnLanding) {
     tile_area::FillColumn(12, SOLID); // a wall from x 384
     MuscleBuilder* b = Builder(5, 0);
     b->state = MuscleBuilder::CHARGE;
-    StepWhile(*b, MuscleBuilder::CHARGE);
+    StepWhileIn(*b, MuscleBuilder::CHARGE);
     ASSERT_EQ(b->state, MuscleBuilder::RECOIL);
     EXPECT_EQ(i32(b->x) + 48, 384); // against the wall
     EXPECT_EQ(Played(SND_DAMAGE), 1);
@@ -149,7 +140,7 @@ TEST_F(MuscleBuilderTest, HopsBackFromAWallAndTurnsAboutOnLanding) {
     const f64 x = b->x;
     Step(*b);
     EXPECT_DOUBLE_EQ(b->x, x - 70 * DT); // drifting back in the air
-    EXPECT_EQ(StepWhile(*b, MuscleBuilder::RECOIL) > 1, true);
+    EXPECT_GT(StepWhileIn(*b, MuscleBuilder::RECOIL), 1);
     EXPECT_EQ(b->facing, 1); // turned about once, on the ground
     HeroCentredAt(b->x + 24 + 50, 274);
     Step(*b);
@@ -162,7 +153,7 @@ TEST_F(MuscleBuilderTest, AWallInTheFirst10TicksOfAChargeDoesNotStopIt) {
     MuscleBuilder* b = Builder(5, 0);
     b->state = MuscleBuilder::CHARGE;
     // Against the wall from the 6th pass; the 11th passes 10 ticks.
-    EXPECT_EQ(StepWhile(*b, MuscleBuilder::CHARGE), 11);
+    EXPECT_EQ(StepWhileIn(*b, MuscleBuilder::CHARGE), 11);
     EXPECT_EQ(b->state, MuscleBuilder::RECOIL);
 }
 
@@ -209,7 +200,7 @@ TEST_F(MuscleBuilderTest, AHitCancelsTheChargeAndAFlinchLeadsToAChargeTheOldWay)
     EXPECT_EQ(passes, 33);
     EXPECT_DOUBLE_EQ(b->x, x + 33 * 70 * DT);
     EXPECT_EQ(b->state, MuscleBuilder::WIND_UP);
-    EXPECT_EQ(StepWhile(*b, MuscleBuilder::WIND_UP), 22);
+    EXPECT_EQ(StepWhileIn(*b, MuscleBuilder::WIND_UP), 22);
     EXPECT_EQ(b->facing, 1);
     const f64 start = b->x;
     Step(*b);

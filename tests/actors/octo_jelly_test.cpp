@@ -22,14 +22,6 @@ class OctoJellyTest : public BrawlerTest {
         j->stateTicks = 0;
         return j;
     }
-    template <class J> static int StepWhileIn(J& j, i32 state, int limit = 2000) {
-        int passes = 0;
-        while (j.state == state && passes < limit) {
-            Step(j);
-            ++passes;
-        }
-        return passes;
-    }
 };
 
 TEST_F(OctoJellyTest, StandsOnItsCellWithItsValues) {

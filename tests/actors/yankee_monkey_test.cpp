@@ -22,14 +22,6 @@ class YankeeMonkeyTest : public BrawlerTest {
     YankeeMonkey* Monkey(i32 variant, u8 side = 1) {
         return Place(SLOT, new YankeeMonkey(5 * 32, STAND_ROW * 32, CONTACT_ENEMY, SLOT, side, variant));
     }
-    static int StepWhile(YankeeMonkey& m, i32 state, int limit = 1000) {
-        int passes = 0;
-        while (m.state == state && passes < limit) {
-            Step(m);
-            ++passes;
-        }
-        return passes;
-    }
 };
 
 TEST_F(YankeeMonkeyTest, StandsOnItsCellWithItsValues) {
@@ -118,11 +110,11 @@ TEST_F(YankeeMonkeyTest, AfterTheLeapItRestsThenChargesUpAgainFromThePreset) {
     YankeeMonkey* m = Monkey(0, 0);
     HeroCentredAt(172 + 150, 302);
     Step(*m);
-    StepWhile(*m, YankeeMonkey::CHARGE_UP);
-    StepWhile(*m, YankeeMonkey::LEAP);
+    StepWhileIn(*m, YankeeMonkey::CHARGE_UP);
+    StepWhileIn(*m, YankeeMonkey::LEAP);
     ASSERT_EQ(m->state, YankeeMonkey::REST);
     EXPECT_EQ(m->vx, 0);
-    StepWhile(*m, YankeeMonkey::REST);
+    StepWhileIn(*m, YankeeMonkey::REST);
     EXPECT_EQ(m->state, YankeeMonkey::CHARGE_UP); // the hero is still near
     EXPECT_GE(m->timer, 5);
     EXPECT_LE(m->timer, 10);
@@ -134,7 +126,7 @@ TEST_F(YankeeMonkeyTest, TheDashBouncesAt400PxASecondAsAHazardThatRepelsAttacks)
     HeroCentredAt(172 + 200, 302);
     Step(*m);
     // 60 ticks of charge-up: the 65th pass dashes.
-    EXPECT_EQ(StepWhile(*m, YankeeMonkey::CHARGE_UP), 65);
+    EXPECT_EQ(StepWhileIn(*m, YankeeMonkey::CHARGE_UP), 65);
     ASSERT_EQ(m->state, YankeeMonkey::DASH);
     EXPECT_EQ(m->vx, 400);
     EXPECT_DOUBLE_EQ(m->vy, -500 + DASH_GRAVITY_STEP);
@@ -209,7 +201,7 @@ TEST_F(YankeeMonkeyTest, ABreakableFloorBreaksAwayUnderADashingMonkey) {
     m->timer = 61;
     Step(*m);
     ASSERT_EQ(m->state, YankeeMonkey::DASH);
-    StepWhile(*m, YankeeMonkey::DASH);
+    StepWhileIn(*m, YankeeMonkey::DASH);
     EXPECT_EQ(i32(m->y) + 36, 352); // down on the row below
     EXPECT_EQ(tile_area::Tile(i32(m->x + 12) / 32, FLOOR_ROW), 0);
     EXPECT_EQ(tile_area::Tile(4, FLOOR_ROW), BREAKABLE); // behind it

@@ -6,20 +6,18 @@
 #include <filesystem>
 #include <string>
 
-#include "actors/muscle_builder.h"
 #include "actors/guardian.h"
-#include "flow/frame_dispatch.h"
-#include "flow/stage_flow.h"
+#include "actors/muscle_builder.h"
 #include "flow/stage_session.h"
-#include "flow/wipes.h"
-#include "hero/player_move.h"
-#include "hero/player_state.h"
-#include "support/harness.h"
-#include "view/sign_window.h"
+#include "scenario/scenario_steps.h"
 #include "world/screen_shake.h"
 #include "world/spawn_table.h"
 
 namespace {
+
+using scenario::Playing;
+using scenario::PutHero;
+using scenario::StepUntil;
 
 // A program folder that sees the demo data through links and keeps its own save folder.
 std::string ScenarioFolder(const char* name) {
@@ -30,18 +28,6 @@ std::string ScenarioFolder(const char* name) {
         if (entry.path().filename() != "SaveData")
             fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
     return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
 }
 
 template <class T> T* FirstLive() {
@@ -55,14 +41,6 @@ const SpawnEntry* PlacedEntry(i32 code) {
     for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i)
         if (g_spawnTable[i].code == code) return &g_spawnTable[i];
     return nullptr;
-}
-
-void PutHero(f64 x, f64 bottom) {
-    g_playerX = g_playerPrevX = x;
-    g_playerY = g_playerPrevY = bottom - g_playerHeight;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
 }
 
 TEST(BrawlersStageTwo, TheMuscleBuilderChargesTheHeroAlongTheFloor) {
