@@ -5,6 +5,7 @@
 
 #include "actors/object_fixture.h"
 #include "hero/player_state.h"
+#include "platform/display.h"
 #include "platform/sound.h"
 #include "sys/record.h"
 #include "sys/sound.h"
@@ -29,6 +30,30 @@ inline void HeroCentredAt(f64 cx, f64 cy) {
     g_playerY = cy - 22;
     g_playerCenterX = cx;
     g_playerCenterY = cy;
+}
+
+// One rectangle drawn from a picture at a position relative to the drawing's reference point.
+struct Sprite {
+    int picture;
+    SysRect rect;
+    i32 dx, dy;
+};
+// What the last drawing blitted, in order: each sprite's picture and rectangle, at (x, y) plus its
+// (dx, dy).
+inline void ExpectSprites(const std::vector<Sprite>& expected, i32 x, i32 y) {
+    ASSERT_EQ(g_sysRecord.blits.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SysBlitRecord& b = g_sysRecord.blits[i];
+        const Sprite& e = expected[i];
+        EXPECT_EQ(b.src, g_pictures[e.picture].surface);
+        EXPECT_EQ(b.rect.left, e.rect.left);
+        EXPECT_EQ(b.rect.top, e.rect.top);
+        EXPECT_EQ(b.rect.right, e.rect.right);
+        EXPECT_EQ(b.rect.bottom, e.rect.bottom);
+        EXPECT_EQ(b.x, x + e.dx);
+        EXPECT_EQ(b.y, y + e.dy);
+    }
 }
 
 // Steps the creature while its state stays; the passes taken (at most limit).

@@ -283,28 +283,6 @@ TEST_F(SummonedGuardianTest, DefeatedByTheHeroItGivesTheGuardiansPoints) {
 
 // --- drawing ---------------------------------------------------------------------------------------
 
-struct Sprite {
-    int picture;
-    SysRect rect;
-    i32 dx, dy;
-};
-
-void ExpectSprites(const std::vector<Sprite>& expected, i32 x, i32 y) {
-    ASSERT_EQ(g_sysRecord.blits.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        const SysBlitRecord& b = g_sysRecord.blits[i];
-        const Sprite& e = expected[i];
-        EXPECT_EQ(b.src, g_pictures[e.picture].surface);
-        EXPECT_EQ(b.rect.left, e.rect.left);
-        EXPECT_EQ(b.rect.top, e.rect.top);
-        EXPECT_EQ(b.rect.right, e.rect.right);
-        EXPECT_EQ(b.rect.bottom, e.rect.bottom);
-        EXPECT_EQ(b.x, x + e.dx);
-        EXPECT_EQ(b.y, y + e.dy);
-    }
-}
-
 TEST_F(GuardianTest, DrawsTheSpearTheBodyAndTheBurst) {
     DrawRecorder rec({PIC_CHARSET_12, PIC_CHARSET_13});
     Guardian g(96, 200, CONTACT_ENEMY, 0, 1);

@@ -244,15 +244,7 @@ TEST_F(MuscleBuilderTest, DrawsItsFrameByStateFacingAndTimers) {
         b.facing = c.facing;
         b.chargeAnimTicks = b.idleAnimTicks = c.anim;
         b.Draw();
-        const SysBlitRecord* blit = DrawRecorder::Only();
-        ASSERT_NE(blit, nullptr);
-        EXPECT_EQ(blit->src, g_pictures[c.picture].surface);
-        EXPECT_EQ(blit->rect.left, c.rect.left);
-        EXPECT_EQ(blit->rect.top, c.rect.top);
-        EXPECT_EQ(blit->rect.right, c.rect.right);
-        EXPECT_EQ(blit->rect.bottom, c.rect.bottom);
-        EXPECT_EQ(blit->x, 100 + c.dx);
-        EXPECT_EQ(blit->y, 138 - 18);
+        ExpectSprites({{c.picture, c.rect, c.dx, -18}}, 100, 138);
     }
     // The flinch blinks: nothing in the second pair of every four ticks.
     g_sysRecord.Clear();

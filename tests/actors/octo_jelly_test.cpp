@@ -250,14 +250,7 @@ TEST_F(OctoJellyTest, DrawsItsFrameByStateGroundAndSpeed) {
         j.facing = c.facing;
         j.vy = c.vy;
         j.Draw();
-        const SysBlitRecord* b = DrawRecorder::Only();
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->rect.left, c.rect.left);
-        EXPECT_EQ(b->rect.top, c.rect.top);
-        EXPECT_EQ(b->rect.right, c.rect.right);
-        EXPECT_EQ(b->rect.bottom, c.rect.bottom);
-        EXPECT_EQ(b->x, 100 + c.dx);
-        EXPECT_EQ(b->y, 204 + c.dy);
+        ExpectSprites({{PIC_CHARSET_10, c.rect, c.dx, c.dy}}, 100, 204);
     }
     SummonedOctoJelly copy(96, 200, CONTACT_ENEMY, 0, 1);
     for (const auto& [life, drawn] :

@@ -295,15 +295,7 @@ TEST_F(YankeeMonkeyTest, DrawsItsFrameByStateSpeedAndFacing) {
         m.timer = c.timer;
         g_framePhase = c.phase;
         m.Draw();
-        const SysBlitRecord* blit = DrawRecorder::Only();
-        ASSERT_NE(blit, nullptr);
-        EXPECT_EQ(blit->src, g_pictures[c.picture].surface);
-        EXPECT_EQ(blit->rect.left, c.rect.left);
-        EXPECT_EQ(blit->rect.top, c.rect.top);
-        EXPECT_EQ(blit->rect.right, c.rect.right);
-        EXPECT_EQ(blit->rect.bottom, c.rect.bottom);
-        EXPECT_EQ(blit->x, 100 + c.dx);
-        EXPECT_EQ(blit->y, 196 + c.dy);
+        ExpectSprites({{c.picture, c.rect, c.dx, c.dy}}, 100, 196);
     }
 }
 
