@@ -3,6 +3,7 @@
 // The headers of the shot classes.
 #include "shots/trap_shots.h"
 #include "shots/thrown_shots.h"
+#include "shots/tower_sister_shots.h"
 
 namespace {
 constexpr ShotExtra PLAIN = SHOT_ARGS_PLAIN;
@@ -38,11 +39,11 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_PETIT_FREEZE,     nullptr /* PetitFreezeShot */,       PLAIN},
     {SHOT_BULLET,           nullptr /* BulletShot */,            PLAIN},
     {SHOT_BUSTER_CHARGE,    nullptr /* BusterChargeShot */,      EXTRA},
-    {SHOT_ICE_SHARD,        nullptr /* IceShardShot */,          PLAIN},
-    {SHOT_TOWER_SIGNAL,     nullptr /* TowerSignalShot */,       PLAIN},
-    {SHOT_TOWER_ORB,        nullptr /* TowerOrbShot */,          PLAIN},
-    {SHOT_ROLLING_BOMB,     nullptr /* RollingBombShot */,       PLAIN},
-    {SHOT_BIG_TORNADO,      nullptr /* BigTornadoShot */,        EXTRA},
+    {SHOT_ICE_SHARD,        Make<IceShardShot>,                  PLAIN},
+    {SHOT_TOWER_SIGNAL,     Make<TowerSignalShot>,               PLAIN},
+    {SHOT_TOWER_ORB,        Make<TowerOrbShot>,                  PLAIN},
+    {SHOT_ROLLING_BOMB,     Make<RollingBombShot>,               PLAIN},
+    {SHOT_BIG_TORNADO,      Make<BigTornadoShot>,                EXTRA},
     {SHOT_CANNON_FLAME,     Make<CannonFlameShot>,               PLAIN},
     {SHOT_SUMMON_ORB,       nullptr /* SummonOrbShot */,         EXTRA},
     {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},
