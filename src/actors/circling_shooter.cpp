@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/creature_rules.h"
 #include "actors/machine_rules.h"
 #include "hero/player_state.h"
 #include "platform/app_shell.h"

@@ -33,11 +33,3 @@ void PlaySoundOnce(int id, u8* played) {
     *played = 1;
     PlaySoundId(id);
 }
-
-bool MarkActorDefeated(const Actor& actor) {
-    if (actor.spawnSlot < 0 || actor.spawnSlot >= SPAWN_TABLE_SIZE) return false;
-    SpawnEntry& entry = g_spawnTable[actor.spawnSlot];
-    if (entry.defeated) return false;
-    entry.defeated = 1;
-    return true;
-}

@@ -13,6 +13,3 @@ bool HeroStandsOn(const Actor& actor);
 void PlaySoundId(int id);
 // Plays it only the first time for this flag.
 void PlaySoundOnce(int id, u8* played);
-// Asks the spawn table to remove the actor. False when its entry was already marked in this pass,
-// so that one removal is rewarded once.
-bool MarkActorDefeated(const Actor& actor);
