@@ -290,9 +290,9 @@ void DevilPapa::Update() {
             return;
         }
         if (RunDefeatSequence(boss, SECOND_APPEARANCE_DEFEAT) != DEFEAT_ENDED) return;
-        // The way out opens where the boss fell; the boss leaves and stays away for this visit.
-        g_spawnTable[spawnSlot].defeated = 1;
-        g_spawnTable[spawnSlot].code = 0;
+        // The way out opens; the boss leaves and, its entry's code cleared, stays away for the
+        // rest of this visit of the area.
+        if (MarkActorDefeated(*this)) g_spawnTable[spawnSlot].code = 0;
         if (g_defeatedBossSlot == spawnSlot) g_defeatedBossSlot = -1;
         Marker& door = g_markers[MARKER_DOOR_FIRST];
         door.present = 1;

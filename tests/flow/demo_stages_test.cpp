@@ -105,12 +105,13 @@ TEST(DemoStages, EveryStageEndsAtOneGoalGateOrItsBoss) {
         EXPECT_EQ(goals, arena ? 0 : 1) << "stage " << stage;
         if (!arena) continue;
         ASSERT_TRUE(ReadArea(stage, arena->area));
+        // The first screen, walled off on the right, holds the boss alone.
+        for (int r = 0; r + 2 < int(g_mapHeight); ++r) EXPECT_GT(Tile(19, r), TILE_ONE_WAY_LAST) << r;
         int bosses = 0, others = 0;
         for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i) {
-            if (g_spawnTable[i].code == arena->code)
-                ++bosses;
-            else if (g_spawnTable[i].code != 0)
-                ++others;
+            const SpawnEntry& e = g_spawnTable[i];
+            if (e.code == arena->code) ++bosses;
+            if (e.code != 0 && e.code != arena->code && e.x < 19 * 32) ++others;
         }
         EXPECT_EQ(bosses, 1) << "stage " << stage;
         EXPECT_EQ(others, 0) << "stage " << stage << ": the arena holds the boss alone";

@@ -88,6 +88,7 @@ TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved)
     // forward at it, as often as his bones come back. He is kept invulnerable, as after a hit, so
     // that the boss cannot take his body: his own fate is not what this fight is about.
     const u32 scoreBefore = g_score;
+    const std::string pictures = harness::TempFolder("boss-world-one-png"); // for a person to look at
     int throws = 0;
     for (int pass = 0; pass < 6000; ++pass) {
         DevilPapa* p = Boss();
@@ -109,6 +110,7 @@ TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved)
         harness::TapKey('Z');
         harness::ReleaseKey(forward);
         ++throws;
+        if (throws == 3) harness::SavePng(pictures + "fight.png");
     }
     DevilPapa* papa = Boss();
     ASSERT_NE(papa, nullptr);
@@ -123,6 +125,9 @@ TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved)
     EXPECT_EQ(g_invulnerable, 0);
 
     // Four seconds of blasts, two and a half of silence, then the victory and the clear.
+    ASSERT_TRUE(
+        StepUntil([] { return Boss()->boss.defeatPhase == 1 && Boss()->boss.defeatTicks > 12; }, 300));
+    harness::SavePng(pictures + "pillar.png");
     ASSERT_TRUE(StepUntil([] { return g_stageCleared == 1; }, 500));
     EXPECT_EQ(g_currentMusic, u32(MUSIC_VICTORY));
     EXPECT_EQ(g_highestStage, 4u);

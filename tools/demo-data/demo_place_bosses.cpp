@@ -1,6 +1,7 @@
-// A boss fights on one screen: the arena is the first 20 columns of its area, closed by a wall, so
-// the camera never leaves it and the boss never leaves the view. The boss stands on the floor a
-// little way in, facing the hero as he comes in from the left. The giant jelly keeps itself to the
+// A boss fights on one screen: the arena is the first 20 columns of its area, closed by a wall that
+// the hero cannot pass, so the boss stays near the camera. The boss stands on the floor a little
+// way in, facing the hero as he comes in from the left. What the other placers put beyond the wall
+// stays out of the fight. The giant jelly keeps itself to the
 // first 640 pixels anyway, and the blue father devil sets its waypoints above them.
 #include "demo_place_bosses.h"
 
@@ -41,7 +42,7 @@ bool PlaceDemoBoss(int stage, int width, int height, std::vector<int>& tiles, st
         const int floor = height - 2;
         for (int r = 0; r < floor; ++r) tiles[cell(ARENA_COLUMNS - 1, r)] = TILE_WALL;
         objects[cell(boss.column, floor - 1)] = boss.code;
-        for (int c = 0; c < width; ++c)
+        for (int c = 0; c < ARENA_COLUMNS; ++c)
             if (c < CHIP_COLUMN - 1 || c > CHIP_COLUMN + 1) busy[std::size_t(c)] = true;
         return true;
     }
