@@ -17,7 +17,6 @@
 #include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
-#include "demo_place_father.h"
 #include "demo_place_machinery.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
@@ -371,8 +370,7 @@ bool WriteDemoStages(const std::string& folder) {
                     if (c >= 0) area.Object(c, walk) = OBJ_KEY_1 + key;
                 }
             if (number == goalArea &&
-                !PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy) &&
-                !PlaceDemoFather(stage, number, area.width, area.height, area.tiles, area.objects, area.busy))
+                !PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy))
                 stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
             for (int marker : unplaced) stand(FreeFloorColumn(area, area.width - 14, -1, 3), marker);
             for (const Sign& s : SIGNS)
