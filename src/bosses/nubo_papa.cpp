@@ -87,6 +87,25 @@ void SetState(NuboPapa& p, i32 next) {
     p.stepCount = 0;
 }
 
+void EnterFacingHero(NuboPapa& p, i32 next) {
+    SetState(p, next);
+    FaceHero(p);
+}
+
+// Into the armour or out of it: the box grows about the small body or shrinks to it (the previous
+// position moving alike), and touching him hurts only in the armour.
+void ChangeBody(NuboPapa& p, u8 armour) {
+    const f64 sx = armour ? -FOOT_DX : FOOT_DX, sy = armour ? -FOOT_DY : FOOT_DY;
+    p.inArmour = armour;
+    p.w = armour ? ARMOUR_W : FOOT_W;
+    p.h = armour ? ARMOUR_H : FOOT_H;
+    p.x += sx;
+    p.prevX += sx;
+    p.y += sy;
+    p.prevY += sy;
+    p.contactDamage = armour ? 2 : 0;
+}
+
 // Enters an armour state with its take-off: the jump slam, the hops and the leap.
 void EnterArmourState(NuboPapa& p, i32 next) {
     SetState(p, next);
@@ -234,10 +253,13 @@ void ArmourStep(NuboPapa& p) {
     const f64 t = p.stateTicks;
     switch (p.state) {
     case NUBO_STAND:
-        if (t > 40) SetState(p, NUBO_CHARGE), FaceHero(p);
+        if (t > 40) EnterFacingHero(p, NUBO_CHARGE);
         break;
     case NUBO_ARMOUR_REFORMED:
-        if (t > 40) SetState(p, NUBO_DECIDE), p.stateTicks = 15;
+        if (t > 40) {
+            SetState(p, NUBO_DECIDE);
+            p.stateTicks = 15; // the pause is already under way
+        }
         break;
     case NUBO_DECIDE:
         if (t > v.decidePause) {
@@ -247,7 +269,10 @@ void ArmourStep(NuboPapa& p) {
         }
         break;
     case NUBO_CHARGE:
-        if (t > 60) SetState(p, NUBO_DASH), Play(SND_JET2);
+        if (t > 60) {
+            SetState(p, NUBO_DASH);
+            Play(SND_JET2);
+        }
         break;
     case NUBO_DASH:
         if (t > 15 && (p.facing ? p.x < g_playerX + g_playerWidth + 168 : g_playerX - 168 < p.x + p.w)) {
@@ -291,9 +316,9 @@ void ArmourStep(NuboPapa& p) {
         }
         if (t > v.pillarTicks) {
             if (Roll() < 35) {
-                SetState(p, NUBO_PILLAR), FaceHero(p);
+                EnterFacingHero(p, NUBO_PILLAR);
             } else if (Roll() < 38) {
-                SetState(p, NUBO_CHARGE), FaceHero(p);
+                EnterFacingHero(p, NUBO_CHARGE);
             } else {
                 SetState(p, NUBO_DECIDE);
             }
@@ -304,11 +329,17 @@ void ArmourStep(NuboPapa& p) {
         break;
     case NUBO_ORB_FAN: OrbFan(p); break;
     case NUBO_DESCEND:
-        if (p.onGround) SetState(p, NUBO_DECIDE), Play(SND_METAL_C);
+        if (p.onGround) {
+            SetState(p, NUBO_DECIDE);
+            Play(SND_METAL_C);
+        }
         break;
     case NUBO_SPEAR_THROW:
         if (t >= 30) ThrowSpears(p);
-        if (p.stateTicks > 90) SetState(p, NUBO_SPEAR_RAIN), ClearMarks(p);
+        if (p.stateTicks > 90) {
+            SetState(p, NUBO_SPEAR_RAIN);
+            ClearMarks(p);
+        }
         break;
     case NUBO_SPEAR_RAIN:
         SpearRain(p);
@@ -321,7 +352,10 @@ void ArmourStep(NuboPapa& p) {
     const f64 forward = p.facing ? -1 : 1;
     switch (p.state) {
     case NUBO_STAND:
-    case NUBO_DECIDE: FaceHero(p), p.vx = 0; break;
+    case NUBO_DECIDE:
+        FaceHero(p);
+        p.vx = 0;
+        break;
     case NUBO_DASH: p.vx = forward * v.dashSpeed; break;
     case NUBO_SWING: p.vx = Brake(p.vx, 600 * dt); break;
     case NUBO_JUMP_SLAM: p.vx = p.onGround ? Brake(p.vx, 600 * dt) : forward * 70; break;
@@ -365,12 +399,7 @@ void RunStep(NuboPapa& p, bool runningRight) {
 // The armour comes back around the small body.
 void Rearm(NuboPapa& p) {
     p.armourPoints = ARMOUR_POINTS;
-    p.inArmour = 1;
-    p.w = ARMOUR_W;
-    p.h = ARMOUR_H;
-    p.x -= FOOT_DX, p.prevX -= FOOT_DX;
-    p.y -= FOOT_DY, p.prevY -= FOOT_DY;
-    p.contactDamage = 2;
+    ChangeBody(p, 1);
     p.climbTicks = 0;
     SetState(p, NUBO_ARMOUR_REFORMED);
     Play(SND_RPG_05);
@@ -383,8 +412,7 @@ void FootStep(NuboPapa& p) {
         p.climbTicks += 60 * dt;
         if (p.climbTicks > 420 && p.state != NUBO_FOOT_KNOCKED && p.onGround) {
             p.climbTicks = 0;
-            SetState(p, NUBO_FOOT_REARM);
-            FaceHero(p);
+            EnterFacingHero(p, NUBO_FOOT_REARM);
         }
     }
     switch (p.state) {
@@ -545,12 +573,7 @@ HitResult NuboPapa::TakeHit(i32 damage, HitSource source) {
         }
         // The armour bursts and leaves the small body inside it.
         armourPoints = 0;
-        inArmour = 0;
-        w = FOOT_W;
-        h = FOOT_H;
-        x += FOOT_DX, prevX += FOOT_DX;
-        y += FOOT_DY, prevY += FOOT_DY;
-        contactDamage = 0;
+        ChangeBody(*this, 0);
         climbTicks = 0;
         SetState(*this, NUBO_FOOT_KNOCKED);
         if (vy < 0) vy = 0;
