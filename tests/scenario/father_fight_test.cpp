@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bosses/boss_state.h"
@@ -60,13 +59,6 @@ bool HeroBoneInFlight() {
 void Shot(const std::string& name) {
     const char* dir = std::getenv("GAME_SHOTS_DIR");
     if (dir && *dir) harness::SavePng(std::string(dir) + "/" + name + ".png");
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Reads a talk to its end: confirm on every text screen.
@@ -211,7 +203,8 @@ TEST(FatherFight, TheFirstDefeatLeadsThroughTheEventAndTheRematchClearsTheStage)
     EXPECT_NE(g_currentMusic, u32(MUSIC_VICTORY));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_FATHER_DEFEATED; }, 200));
     EXPECT_EQ(g_storyPage, 0u);
-    const std::string save = ReadAll(folder + "SaveData/save.vrk");
+    std::string save;
+    std::getline(std::ifstream(folder + "SaveData/save.vrk"), save);
     const size_t comma = save.find(',');
     ASSERT_NE(comma, std::string::npos) << "no save file";
     EXPECT_EQ(save[comma + 1], char('0' + 41)); // the highest cleared stage, one character
