@@ -1,9 +1,9 @@
-// The event's pieces get shapes of their own on the colour-key background: a pale flame for the
-// soul in four sizes, a ring that grows over the five frames of the summoning, and a large red face
-// whose body breathes over three frames, with a mouth, a brow and four eye frames that look about.
-// The possessed emperor's frames get figures placed where his box lies in each of them: the steel
-// armour with its helmet and a sword on the side it faces, the small purple body on foot, and the
-// sword's arcs, the spear glow and the spears in gold.
+// The event's pieces get shapes of their own on the colour-key background: a ring that grows over
+// the five frames of the summoning, and a large red face whose body breathes over three frames,
+// with a mouth, a brow and four eye frames that look about (the soul it shows is the soul item's,
+// painted with the items). The possessed emperor's frames get figures placed where his box lies in
+// each of them: the steel armour with its helmet and a sword on the side it faces, the small purple
+// body on foot, and the sword's arcs, the spear glow and the spears in gold.
 #include "demo_pictures_father.h"
 
 #include <algorithm>
@@ -42,19 +42,6 @@ struct Canvas {
             }
     }
 };
-
-// The soul: a flame over a round body, smaller in each of the four frames.
-void PaintSouls(Canvas& c) {
-    const int lefts[4] = {135, 167, 199, 231};
-    for (int k = 0; k < 4; ++k) {
-        const int x0 = lefts[k], inset = k;
-        c.Fill(x0, 448, x0 + 18, 480, KEY);
-        c.Ellipse(x0 + inset, 462 + inset, x0 + 18 - inset, 480 - inset, {200, 230, 255});
-        c.Ellipse(x0 + 5, 449 + 2 * inset, x0 + 13, 468, {150, 200, 255});
-        c.Fill(x0 + 6, 468, x0 + 8, 471, {40, 40, 90});
-        c.Fill(x0 + 10, 468, x0 + 12, 471, {40, 40, 90});
-    }
-}
 
 // The summoning: a violet ring growing over the five 80 x 80 frames, a spark in the middle.
 void PaintSummoning(Canvas& c) {
@@ -205,7 +192,6 @@ bool PaintFatherPicture(int slot, int width, int height, uint8_t* rgb) {
     if (width < 512 || height < 480) return false;
     Canvas c{width, height, rgb};
     switch (slot) {
-    case PIC_SPRITES_1: PaintSouls(c); return true;
     case PIC_CHARSET_26:
     case PIC_CHARSET_28:
     case PIC_CHARSET_29: PaintBossSheet(c, slot); return true;

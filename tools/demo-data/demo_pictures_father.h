@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Paints what the event draws into the picture of the slot (width x height RGB pixels, three bytes
-// a pixel, rows top-down): the possessed emperor's frames on his four sheets, the father's rising
-// soul on the shot sheet, the 80 x 80 summoning animation and the last boss's face in its four
-// layers. False, and nothing painted, for every other slot.
+// a pixel, rows top-down): the possessed emperor's frames on his four sheets, the 80 x 80
+// summoning animation and the last boss's face in its four layers. False, and nothing painted, for every
+// other slot.
 bool PaintFatherPicture(int slot, int width, int height, uint8_t* rgb);
