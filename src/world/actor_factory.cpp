@@ -36,6 +36,7 @@
 #include "bosses/giant_jelly.h"
 #include "bosses/occult_tower.h"
 #include "bosses/brain_girls.h"
+#include "bosses/nubo_papa.h"
 #include "bosses/heart_of_fear.h"
 
 namespace {
@@ -138,7 +139,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {144, 149,   Make<OccultTowerPart>,                     HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   Make<OccultTowerPart>,                     HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 3, nullptr},
-    {154, 154,   nullptr /* NuboPapa */,                    ENEMY,    SIDE,         0, nullptr},
+    {154, 154,   Make<NuboPapa>,                            ENEMY,    SIDE,         0, nullptr},
     {155, 155,   Make<HeartOfFear>,                          NONE,     SIDE,         0, nullptr},
     {156, 156,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 1, nullptr},
     {157, 157,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 0, nullptr},
