@@ -19,21 +19,12 @@
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "view/sign_window.h"
 #include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace {
-
-std::string RouteFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("events-camera-route");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
 
 // The move-resolution step as it treats an auto-scrolling area: the camera moves by the autoscroll
 // speeds and stays in the map. The hero rides along at the centre of the view, as on a lift.
@@ -59,7 +50,7 @@ struct Turn {
 };
 
 TEST(EventsCameraRoute, StageThirtySevenFromItsStartToTheEndOfItsRoute) {
-    ASSERT_TRUE(harness::Boot(RouteFolder()));
+    ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("events-camera-route")));
     ASSERT_EQ(harness::StepPasses(2), 2);
     for (StageStep& step : g_stageLogicSteps)
         if (std::strcmp(step.name, "ResolvePlayerMove") == 0) step.run = ScrollCameraCarryingTheHero;
