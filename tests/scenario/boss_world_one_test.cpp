@@ -21,7 +21,6 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "flow/stage_events_fixture.h"
 #include "support/scenario_steps.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
