@@ -130,6 +130,7 @@ TEST(EventsCameraRoute, StageThirtySevenFromItsStartToTheEndOfItsRoute) {
     int restingPasses = 0;
     Pilot pilot;
     for (int pass = 0; pass < 64 * 400 && restingPasses < 200; ++pass) {
+        g_invulnerable = 1, g_invulnerableTicks = 0; // the creatures on the way cannot stop the ride
         pilot.Steer();
         ASSERT_EQ(harness::StepPasses(1), 1);
         ASSERT_EQ(g_sceneId, u32(SCENE_STAGE));
