@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "demo_hero_course.h"
+#include "demo_place_brawlers.h"
 #include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
@@ -41,7 +42,7 @@ constexpr int OBJ_G_CHIP = 192;
 constexpr int OBJ_HEART = 195;
 constexpr int OBJ_SOUL = 197;
 constexpr int OBJ_KEY_1 = 198;
-const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36};
+const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36}; // the first is the devil kid
 
 constexpr int MAX_SIZE = 500;
 // The columns added to the area before a boss's arena for what would stand beyond the arena's wall.
@@ -298,7 +299,11 @@ void FurnishFloor(int stage, Area& area) {
         if (at < 0 || at >= c + 9) continue;
         switch (k++ % 5) {
         case 0:
-        case 3: area.Object(at, walk) = CREATURES[size_t(stage + k) % std::size(CREATURES)]; break;
+        case 3:
+            // The first stage is where a player learns to walk, jump and possess: devil kids only.
+            area.Object(at, walk) =
+                stage == 1 ? CREATURES[0] : CREATURES[size_t(stage + k) % std::size(CREATURES)];
+            break;
         case 1: area.Object(at, walk) = k % 4 == 1 ? OBJ_HEART : OBJ_SOUL; break;
         case 2:
             // Star blocks high enough to walk under, as long as nothing else is there.
@@ -322,6 +327,7 @@ void PlaceCreaturesAndMachinery(int stage, int number, int width, int height, st
                                 std::vector<int>& front, std::vector<int>& objects, std::vector<bool>& busy) {
     PlaceDemoCreatures(stage, number, width, height, tiles, objects, busy);
     PlaceDemoMachinery(stage, number, width, height, tiles, front, objects, busy);
+    PlaceDemoBrawlers(stage, number, width, height, tiles, objects, busy);
     PlaceDemoFliers(stage, number, width, height, tiles, objects, busy);
     PlaceDemoRanged(stage, number, width, height, tiles, objects, busy);
 }
