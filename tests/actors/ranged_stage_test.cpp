@@ -3,7 +3,6 @@
 // look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/little_doll.h"

@@ -3,7 +3,6 @@
 // reaches the goal gate and clears the stage with the progress saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>

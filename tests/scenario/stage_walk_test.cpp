@@ -2,7 +2,6 @@
 // gate, back to the world map with the progress saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
