@@ -6,6 +6,7 @@
 #include "demo_pictures.h"
 #include "demo_canvas.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
@@ -318,6 +319,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintCreaturePicture(file.slot, img.width, img.height, img.rgb);
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
+        PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
