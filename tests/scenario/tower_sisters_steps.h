@@ -16,7 +16,7 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "scenario_steps.h"
+#include "support/scenario_steps.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "world/shot_ring.h"
