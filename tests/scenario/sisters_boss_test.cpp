@@ -30,7 +30,7 @@ BrainGirlSister* Target() {
 }
 
 TEST(SistersBoss, TheHeroBeatsTheThreeSistersAndTheStageIsClearedAndSaved) {
-    const std::string folder = events_fixture::DemoFolder("sisters-boss");
+    const std::string folder = harness::DemoFolderWithOwnSave("sisters-boss");
     tower_sisters::EnterBossArea(folder, 34, 3, 4); // the last door leads into the castle
     if (HasFatalFailure()) return;
     EXPECT_EQ(g_backdropKind, 22u);

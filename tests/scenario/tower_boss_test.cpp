@@ -26,7 +26,7 @@ OccultTowerPart* Core() {
 }
 
 TEST(TowerBoss, TheHeroClimbsTheTowerBeatsItsCoreAndTheStageIsClearedAndSaved) {
-    const std::string folder = events_fixture::DemoFolder("tower-boss");
+    const std::string folder = harness::DemoFolderWithOwnSave("tower-boss");
     tower_sisters::EnterBossArea(folder, 22, 2, 3); // the last door leads to the foot of the tower
     if (HasFatalFailure()) return;
     EXPECT_EQ(g_currentMusic, u32(MUSIC_BOSS1));

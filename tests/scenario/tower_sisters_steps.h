@@ -11,7 +11,6 @@
 #include "flow/form_params.h"
 #include "flow/frame_dispatch.h"
 #include "flow/markers.h"
-#include "flow/stage_events_fixture.h"
 #include "flow/stage_session.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
