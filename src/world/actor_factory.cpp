@@ -4,7 +4,12 @@
 
 // The headers of the actor classes.
 #include "actors/devil_kid.h"
+#include "actors/golden_armor.h"
+#include "actors/hologram_sphere.h"
+#include "actors/kid_tank.h"
+#include "actors/persian_knight.h"
 #include "actors/shuttle_platforms.h"
+#include "actors/star_kid.h"
 
 namespace {
 
@@ -81,15 +86,15 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
     {55, 56,     nullptr /* AirForceKidSpawner */,          NONE,     VARIANT,      1, nullptr},
     {57, 57,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
-    {59, 59,     nullptr /* KidTank */,                     ENEMY,    SIDE,         0, nullptr},
-    {60, 60,     nullptr /* StarKid */,                     ENEMY,    SIDE,         0, nullptr},
+    {58, 58,     Make<HologramSphere>,                      ENEMY,    SIDE,         0, nullptr},
+    {59, 59,     Make<KidTank>,                             ENEMY,    SIDE,         0, nullptr},
+    {60, 60,     Make<StarKid>,                             ENEMY,    SIDE,         0, nullptr},
     {61, 63,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
     {64, 64,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 1, nullptr},
     {65, 67,     nullptr /* ArmyManiac */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {68, 68,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 1, nullptr},
-    {69, 69,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 0, nullptr},
-    {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
+    {68, 68,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 1, nullptr},
+    {69, 69,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 0, nullptr},
+    {70, 70,     Make<GoldenArmor>,                         ENEMY,    SIDE,         0, nullptr},
     {101, 101,   nullptr /* RandomBounceBoulder */,         ENEMY,    PLAIN,        0, nullptr},
     {102, 102,   nullptr /* BouncingBoulder */,             ENEMY,    SIDE,         0, nullptr},
     {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
@@ -126,11 +131,11 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
     {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
     {185, 185,   nullptr /* SummonedArmyManiac */,          ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
-    {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
+    {186, 186,   Make<SummonedKidTank>,                     ENEMY,    SIDE,         0, BossNotBeaten},
     {187, 187,   nullptr /* SummonedOccultAntenna */,       ENEMY,    SIDE,         0, nullptr},
     {188, 188,   nullptr /* SummonedSalamander */,          ENEMY,    SIDE,         0, nullptr},
-    {189, 189,   nullptr /* SummonedHologramSphere */,      ENEMY,    SIDE,         0, nullptr},
-    {190, 190,   nullptr /* SummonedGoldenArmor */,         ENEMY,    SIDE,         0, nullptr},
+    {189, 189,   Make<SummonedHologramSphere>,              ENEMY,    SIDE,         0, nullptr},
+    {190, 190,   Make<SummonedGoldenArmor>,                 ENEMY,    SIDE,         0, nullptr},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "world/shot_factory.h"
 
 // The headers of the shot classes.
+#include "shots/cosmo_laser.h"
 #include "shots/thrown_shots.h"
 
 namespace {
@@ -30,7 +31,7 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_SNOW_CRYSTAL,     nullptr /* SnowCrystalShot */,       PLAIN},
     {SHOT_SNOW_CLOUD,       nullptr /* SnowCloudShot */,         EXTRA},
     {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
-    {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
+    {SHOT_COSMO_LASER,      Make<CosmoLaserShot>,                PLAIN},
     {SHOT_CANNON_SHELL,     nullptr /* CannonShellShot */,       PLAIN},
     {SHOT_PETIT_BREATH,     nullptr /* PetitBreathShot */,       PLAIN},
     {SHOT_PETIT_TORNADO,    nullptr /* PetitTornadoShot */,      EXTRA},
