@@ -55,7 +55,11 @@ LoopStep RunLoopIteration() {
         FinishQuit();
         return LOOP_MESSAGE;
     }
-    if (g_quitRequested || !g_mainWindow) return LOOP_MESSAGE;
+    if (g_quitRequested || !g_mainWindow) {
+        // A quit asked for between passes is finished here, so the loop reaches the close.
+        FinishQuit();
+        return LOOP_MESSAGE;
+    }
     RunPass();
     FinishQuit();
     return LOOP_PASS;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "flow/frame_dispatch.h"
+#include "flow/game_lifecycle.h"
 #include "platform/app_shell.h"
 #include "support/harness.h"
 #include "sys/headless.h"
@@ -51,6 +52,14 @@ TEST(MessageLoop, QuitEndsTheLoopWithFurtherMessagesQueued) {
     SysPostMessage(SYS_MSG_QUIT);
     SysHeadlessKeyDown('A');
     EXPECT_EQ(RunLoopIteration(), LOOP_QUIT);
+}
+
+TEST(MessageLoop, AQuitAskedForBetweenPassesStillEndsTheLoop) {
+    ASSERT_TRUE(harness::Boot(harness::TempFolder("quit-between-passes")));
+    QuitGame();
+    int iterations = 0;
+    while (RunLoopIteration() != LOOP_QUIT && iterations < 100) ++iterations;
+    EXPECT_LT(iterations, 100) << "the loop never reached the close";
 }
 
 TEST(MessageLoop, GameMainReturnsNonZeroWhenNoWindowCanBeHad) {

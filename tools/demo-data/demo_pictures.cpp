@@ -6,6 +6,7 @@
 #include "demo_pictures.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_hero.h"
+#include "demo_pictures_scenes.h"
 #include "demo_pictures_view.h"
 
 #include <algorithm>
@@ -313,6 +314,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
             break;
         default: img = FrameSheet(640, 512, colour); break;
         }
+        PaintScenePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintViewPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintHeroPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintCreaturePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
