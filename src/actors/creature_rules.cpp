@@ -65,15 +65,18 @@ void ReadWalkerSides(u8& onGround, u8& facing) {
     if (g_moveHitRight) facing = 1;
 }
 
-static bool ValidSlot(i32 slot) {
-    return slot >= 0 && slot < SPAWN_TABLE_SIZE;
+bool MarkActorDefeated(const Actor& actor) {
+    if (actor.spawnSlot < 0 || actor.spawnSlot >= SPAWN_TABLE_SIZE) return false;
+    SpawnEntry& entry = g_spawnTable[actor.spawnSlot];
+    if (entry.defeated) return false;
+    entry.defeated = 1;
+    return true;
 }
 
 HitResult DefeatCreature(Actor& a) {
     // Two hits in one pass (a shot and a melee box, two shots) reach a creature that is already
     // defeated but not yet deleted: it scores and drops its loot once.
-    if (!ValidSlot(a.spawnSlot) || g_spawnTable[a.spawnSlot].defeated) return HIT_DESTROYED;
-    g_spawnTable[a.spawnSlot].defeated = 1;
+    if (!MarkActorDefeated(a)) return HIT_DESTROYED;
     g_score += u32(a.score);
     const i32 cx = CreatureCenterX(a);
     const i32 cy = CreatureCenterY(a);
@@ -88,8 +91,7 @@ HitResult TakeOneHit(Actor& a, HitSource source) {
 }
 
 void VanishCreature(Actor& a) {
-    if (!ValidSlot(a.spawnSlot) || g_spawnTable[a.spawnSlot].defeated) return;
-    g_spawnTable[a.spawnSlot].defeated = 1;
+    if (!MarkActorDefeated(a)) return;
     SpawnEffect(EFFECT_DEFEAT, CreatureCenterX(a), CreatureCenterY(a));
 }
 

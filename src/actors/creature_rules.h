@@ -62,6 +62,9 @@ void SweepCreature(Actor& a);
 // the left turns to the right (facing 0), then one on the right turns to the left (facing 1).
 void ReadWalkerSides(u8& onGround, u8& facing);
 
+// Asks the spawn table to remove the actor. False when its entry was already marked in this pass,
+// so that one removal is rewarded once.
+bool MarkActorDefeated(const Actor& actor);
 // The defeat sequence: the spawn entry's defeated flag, the score, EFFECT_DEFEAT and one loot roll
 // at the centre; HIT_DESTROYED. A creature already defeated in this pass awards nothing again.
 HitResult DefeatCreature(Actor& a);

@@ -23,11 +23,6 @@ constexpr f64 SUMMONED_LIFE_TICKS = 500;
 constexpr int TELEPORT_TRIES = 40;
 constexpr f64 MIN_HERO_DISTANCE_SQUARED = 16384; // 128 px
 
-// Removal with no points, no effect and no loot.
-void LeaveStage(const Actor& a) {
-    if (a.spawnSlot >= 0 && a.spawnSlot < SPAWN_TABLE_SIZE) g_spawnTable[a.spawnSlot].defeated = 1;
-}
-
 template <class T> void WarpEffect(const T& s, EffectType type) {
     SpawnEffect(type, i32(s.x) + (s.facing ? 15 : 14), i32(s.y) + 17);
 }
@@ -46,13 +41,13 @@ template <class T> void Reappear(T& s, bool expired) {
     s.timer = FADE_TICKS;
     TeleportSphere(s);
     if (expired) {
-        LeaveStage(s);
+        MarkActorDefeated(s); // leaves: no points, no effect, no loot
         return;
     }
     const f64 dx = s.homeX + 15 - (s.x + 15);
     const f64 dy = s.homeY + 15 - (s.y + 15);
     if (dx * dx + dy * dy > HOME_RANGE * HOME_RANGE) {
-        LeaveStage(s);
+        MarkActorDefeated(s);
     } else {
         WarpEffect(s, EFFECT_WARP_1B);
     }

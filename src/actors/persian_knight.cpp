@@ -102,10 +102,6 @@ void Decide(PersianKnight& k, i32 guardShare) {
     k.SetState(R(0, 99) < guardShare ? KNIGHT_GUARD : KNIGHT_DASH_READY);
 }
 
-void MarkLeft(const Actor& a) {
-    if (a.spawnSlot >= 0 && a.spawnSlot < SPAWN_TABLE_SIZE) g_spawnTable[a.spawnSlot].defeated = 1;
-}
-
 void GuardTransition(PersianKnight& k, f64 d) {
     const f64 dist = d < 0 ? -d : d;
     if (k.stateTicks <= 10) {
@@ -128,7 +124,7 @@ void GuardTransition(PersianKnight& k, f64 d) {
     if (fromHome > WANDER_RANGE || fromHome < -WANDER_RANGE) {
         // Strayed too far: gone without points, loot or the defeat effect.
         SpawnEffect(EFFECT_SLASH_B, CreatureCenterX(k), CreatureCenterY(k));
-        MarkLeft(k);
+        MarkActorDefeated(k);
         return;
     }
     if (k.TrySpecialAttack()) return;

@@ -1,11 +1,14 @@
 #include "shots/thrown_shots.h"
 
+#include "shots/landing_flames.h"
+
 #include <cmath>
 
 #include "actors/creature_rules.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
+#include "shots/landing_flames.h"
 #include "shots/shot_rules.h"
 #include "world/box_move.h"
 #include "world/spawn_table.h"
@@ -341,15 +344,8 @@ void FireTrapShot::Update() {
             x += conveyorSpeed * dt;
         }
     }
-    if (!ShotBrokeBlocks(*this)) {
-        SweepShot(*this);
-        if (SweepTouchedAny()) {
-            // Stops dead where it touches: pressed onto a floor, or dropping along a wall.
-            vx = 0;
-            vy = 70;
-            landed = 1;
-        }
-    }
+    // Stops dead where it touches: pressed onto a floor, or dropping along a wall.
+    SweepLandingFlame(*this, &landed);
     if (!fizzling) {
         if (age >= 250) {
             fizzling = 1;
@@ -358,29 +354,7 @@ void FireTrapShot::Update() {
         return;
     }
     // Going out in four steps; the bottom edge stays where it was while the flame shrinks.
-    if (fizzleTicks == 0) Play(SND_STEAM_E);
-    fizzleTicks += 60 * dt;
-    if (fizzleStep == 0) {
-        fizzleStep = 1;
-        return;
-    }
-    // Steps 1 to 3 shrink the box after 4, 8 and 12 ticks; step 4 ends it after 16.
-    struct Shrink {
-        f64 after;
-        i32 size, dx, dy;
-    };
-    static const Shrink SHRINKS[3] = {{4, 21, 4, 7}, {8, 14, 4, 7}, {12, 7, 3, 7}};
-    if (fizzleStep >= 4) {
-        if (fizzleTicks > 16) MarkShot(*this);
-        return;
-    }
-    const Shrink& step = SHRINKS[fizzleStep - 1];
-    if (fizzleTicks > step.after) {
-        w = h = step.size;
-        x += step.dx;
-        y += step.dy;
-        ++fizzleStep;
-    }
+    BurnOutFlame(*this, &fizzleTicks, &fizzleStep);
 }
 
 void FireTrapShot::OnHit(HitResult result) {

@@ -3,6 +3,15 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/circling_shooter.h"
+#include "actors/guns.h"
+#include "actors/generators.h"
+#include "actors/rotating_laser.h"
+#include "actors/moving_hazards.h"
+#include "actors/bumpers.h"
+#include "actors/blocks.h"
+#include "actors/lifts.h"
+#include "actors/ridden_platforms.h"
 #include "actors/devil_kid.h"
 #include "actors/golden_armor.h"
 #include "actors/hologram_sphere.h"
@@ -39,25 +48,25 @@ constexpr ActorShape SIDE_VARIANT = ACTOR_SIDE_VARIANT;
 // clang-format off
 ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     // codes     class                                      contact   constructor   variant  only when
-    {1, 1,       nullptr /* FallingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
+    {1, 1,       Make<FallingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
     {2, 2,       Make<ShuttlePlatformH1>,                   PLATFORM, PLAIN,        0, nullptr},
     {3, 3,       Make<ShuttlePlatformH2>,                   PLATFORM, PLAIN,        0, nullptr},
     {4, 4,       Make<ShuttlePlatformV1>,                   PLATFORM, PLAIN,        0, nullptr},
     {5, 5,       Make<ShuttlePlatformV2>,                   PLATFORM, PLAIN,        0, nullptr},
-    {6, 6,       nullptr /* SinkingPlatform */,             PLATFORM, PLAIN,        0, nullptr},
-    {7, 7,       nullptr /* RiseFallPlatform */,            PLATFORM, PLAIN,        0, nullptr},
-    {8, 8,       nullptr /* DriftFallPlatformRight */,      PLATFORM, PLAIN,        0, nullptr},
-    {9, 9,       nullptr /* DriftFallPlatformLeft */,       PLATFORM, PLAIN,        0, nullptr},
-    {10, 10,     nullptr /* SwitchBlock */,                 PLATFORM, PLAIN,        0, nullptr},
-    {11, 11,     nullptr /* Bumper */,                      PLATFORM, PLAIN,        0, nullptr},
-    {12, 12,     nullptr /* SpringBumper */,                PLATFORM, PLAIN,        0, nullptr},
-    {13, 13,     nullptr /* DevilKidSpawner */,             NONE,     PLAIN,        0, nullptr},
-    {14, 14,     nullptr /* Crusher */,                     DAMAGING, PLAIN,        0, nullptr},
-    {15, 15,     nullptr /* CrumblingBlock */,              PLATFORM, PLAIN,        0, nullptr},
-    {16, 17,     nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      0, nullptr},
-    {18, 18,     nullptr /* SteeredLift */,                 PLATFORM, PLAIN,        0, nullptr},
-    {19, 19,     nullptr /* AutoScrollLift */,              PLATFORM, PLAIN,        0, nullptr},
-    {20, 20,     nullptr /* AimedCannon */,                 PLATFORM, PLAIN,        0, nullptr},
+    {6, 6,       Make<SinkingPlatform>,                     PLATFORM, PLAIN,        0, nullptr},
+    {7, 7,       Make<RiseFallPlatform>,                    PLATFORM, PLAIN,        0, nullptr},
+    {8, 8,       Make<DriftFallPlatformRight>,              PLATFORM, PLAIN,        0, nullptr},
+    {9, 9,       Make<DriftFallPlatformLeft>,               PLATFORM, PLAIN,        0, nullptr},
+    {10, 10,     Make<SwitchBlock>,                         PLATFORM, PLAIN,        0, nullptr},
+    {11, 11,     Make<Bumper>,                              PLATFORM, PLAIN,        0, nullptr},
+    {12, 12,     Make<SpringBumper>,                        PLATFORM, PLAIN,        0, nullptr},
+    {13, 13,     Make<DevilKidSpawner>,                     NONE,     PLAIN,        0, nullptr},
+    {14, 14,     Make<Crusher>,                             DAMAGING, PLAIN,        0, nullptr},
+    {15, 15,     Make<CrumblingBlock>,                      PLATFORM, PLAIN,        0, nullptr},
+    {16, 17,     Make<RotatingLaser>,                       PLATFORM, VARIANT,      0, nullptr},
+    {18, 18,     Make<SteeredLift>,                         PLATFORM, PLAIN,        0, nullptr},
+    {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
+    {20, 20,     Make<AimedCannon>,                         PLATFORM, PLAIN,        0, nullptr},
     {21, 21,     Make<DevilKid>,                            ENEMY,    SIDE,         0, nullptr},
     {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
     {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
@@ -78,13 +87,13 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
     {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
     {41, 41,     nullptr /* SalamanderBarrage */,           ENEMY,    SIDE,         0, nullptr},
-    {42, 42,     nullptr /* CirclingShooter */,             ENEMY,    SIDE,         0, nullptr},
+    {42, 42,     Make<CirclingShooter>,                     ENEMY,    SIDE,         0, nullptr},
     {43, 43,     nullptr /* VampireKidDiver */,             ENEMY,    SIDE,         0, nullptr},
     {44, 44,     nullptr /* SnowFlower */,                  ENEMY,    SIDE,         0, nullptr},
     {45, 47,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
     {48, 52,     nullptr /* AirForceKid */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
     {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {55, 56,     nullptr /* AirForceKidSpawner */,          NONE,     VARIANT,      1, nullptr},
+    {55, 56,     Make<AirForceKidSpawner>,                  NONE,     VARIANT,      1, nullptr},
     {57, 57,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
     {58, 58,     Make<HologramSphere>,                      ENEMY,    SIDE,         0, nullptr},
     {59, 59,     Make<KidTank>,                             ENEMY,    SIDE,         0, nullptr},
@@ -95,19 +104,19 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {68, 68,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 1, nullptr},
     {69, 69,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 0, nullptr},
     {70, 70,     Make<GoldenArmor>,                         ENEMY,    SIDE,         0, nullptr},
-    {101, 101,   nullptr /* RandomBounceBoulder */,         ENEMY,    PLAIN,        0, nullptr},
-    {102, 102,   nullptr /* BouncingBoulder */,             ENEMY,    SIDE,         0, nullptr},
-    {103, 110,   nullptr /* DartBlock */,                   HAZARD,   VARIANT,      0, nullptr},
-    {111, 114,   nullptr /* WallTurret */,                  PLATFORM, VARIANT,      0, nullptr},
+    {101, 101,   Make<RandomBounceBoulder>,                 ENEMY,    PLAIN,        0, nullptr},
+    {102, 102,   Make<BouncingBoulder>,                     ENEMY,    SIDE,         0, nullptr},
+    {103, 110,   Make<DartBlock>,                           HAZARD,   VARIANT,      0, nullptr},
+    {111, 114,   Make<WallTurret>,                          PLATFORM, VARIANT,      0, nullptr},
     {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
-    {119, 120,   nullptr /* BouncingSpark */,               HAZARD,   VARIANT,      0, nullptr},
-    {121, 121,   nullptr /* FireFountain */,                NONE,     PLAIN,        0, nullptr},
-    {122, 123,   nullptr /* OrbitingFireball */,            HAZARD,   VARIANT,      0, nullptr},
-    {124, 127,   nullptr /* SpearTrap */,                   HAZARD,   VARIANT,      0, nullptr},
-    {128, 135,   nullptr /* CruisingPlatform */,            PLATFORM, VARIANT,      0, nullptr},
+    {119, 120,   Make<BouncingSpark>,                       HAZARD,   VARIANT,      0, nullptr},
+    {121, 121,   Make<FireFountain>,                        NONE,     PLAIN,        0, nullptr},
+    {122, 123,   Make<OrbitingFireball>,                    HAZARD,   VARIANT,      0, nullptr},
+    {124, 127,   Make<SpearTrap>,                           HAZARD,   VARIANT,      0, nullptr},
+    {128, 135,   Make<CruisingPlatform>,                    PLATFORM, VARIANT,      0, nullptr},
     {136, 136,   Make<HazardShuttleH1>,                     DAMAGING, PLAIN,        0, nullptr},
     {137, 137,   Make<HazardShuttleH2>,                     DAMAGING, PLAIN,        0, nullptr},
-    {138, 139,   nullptr /* RotatingLaser */,               PLATFORM, VARIANT,      2, nullptr},
+    {138, 139,   Make<RotatingLaser>,                       PLATFORM, VARIANT,      2, nullptr},
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 3, nullptr},

@@ -2,6 +2,7 @@
 
 // The headers of the shot classes.
 #include "shots/cosmo_laser.h"
+#include "shots/trap_shots.h"
 #include "shots/thrown_shots.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr ShotExtra BEAM_FLAG = SHOT_ARGS_BEAM_FLAG;
 ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     // type                 class                                further argument
     {SHOT_BONE,             Make<BoneShot>,                      PLAIN},
-    {SHOT_ENERGY_BALL,      nullptr /* EnergyBallShot */,        PLAIN},
+    {SHOT_ENERGY_BALL,      Make<EnergyBallShot>,                PLAIN},
     {SHOT_BUSTER_GATLING,   nullptr /* BusterGatlingShot */,     PLAIN},
     {SHOT_STONE,            Make<StoneShot>,                     PLAIN},
     {SHOT_STONE_SHARD,      Make<StoneShardShot>,                PLAIN},
@@ -22,9 +23,9 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_FIRE_TRAP,        Make<FireTrapShot>,                  PLAIN},
     {SHOT_PIKO_HEAD,        nullptr /* PikoHeadShot */,          PLAIN},
     {9,                     nullptr /* no class */,              PLAIN},
-    {SHOT_CREEPING_FIRE,    nullptr /* CreepingFireShot */,      PLAIN},
+    {SHOT_CREEPING_FIRE,    Make<CreepingFireShot>,              PLAIN},
     {SHOT_RUNE_SABER,       nullptr /* RuneSaberShot */,         EXTRA},
-    {SHOT_FIREBALL,         nullptr /* FireballShot */,          PLAIN},
+    {SHOT_FIREBALL,         Make<FireballShot>,                  PLAIN},
     {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
     {SHOT_GROUND_SHOCK,     nullptr /* GroundShockShot */,       PLAIN},
     {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
@@ -43,7 +44,7 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_TOWER_ORB,        nullptr /* TowerOrbShot */,          PLAIN},
     {SHOT_ROLLING_BOMB,     nullptr /* RollingBombShot */,       PLAIN},
     {SHOT_BIG_TORNADO,      nullptr /* BigTornadoShot */,        EXTRA},
-    {SHOT_CANNON_FLAME,     nullptr /* CannonFlameShot */,       PLAIN},
+    {SHOT_CANNON_FLAME,     Make<CannonFlameShot>,               PLAIN},
     {SHOT_SUMMON_ORB,       nullptr /* SummonOrbShot */,         EXTRA},
     {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},
     {SHOT_PAPA_ORB,         nullptr /* PapaOrbShot */,           PLAIN},

@@ -16,6 +16,7 @@
 #include "demo_hero_course.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
+#include "demo_place_machinery.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -376,6 +377,8 @@ bool WriteDemoStages(const std::string& folder) {
                 if (c >= 0) area.Object(c, walk) = OBJ_G_CHIP;
             }
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
+            PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
+                               area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
