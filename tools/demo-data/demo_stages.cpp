@@ -16,6 +16,7 @@
 #include "demo_hero_course.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
+#include "demo_place_strongest.h"
 #include "demo_place_machinery.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
@@ -379,6 +380,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
+            PlaceDemoStrongest(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
 
