@@ -5,6 +5,7 @@
 #include "flow/form_params.h"
 #include "flow/save_file.h"
 #include "flow/stage_flow.h"
+#include "hero/player_attacks.h"
 #include "hero/player_common.h"
 #include "hero/player_motion.h"
 #include "hero/player_state.h"
@@ -63,18 +64,7 @@ void ThrowBone() {
 void FireBullet() {
     StartPlayerMotion();
     CutRise(100);
-    i32 x = 0, y = 0;
-    if (g_playerFacing)
-        x = OnGround() ? X() + 50 : X() + 44;
-    else
-        x = OnGround() ? X() - 32 : X() - 26;
-    y = OnGround() ? Y() + 22 : Y() + 17;
-    FireShot(SHOT_BULLET, x, y, Forward(800), 0, 0);
-    if (g_playerFacing)
-        SpawnEffect(EFFECT_MUZZLE_BLAST_B, x - 6, y - 3);
-    else
-        SpawnEffect(EFFECT_MUZZLE_BLAST_A, x + 6, y - 3);
-    SpawnEffect(EFFECT_MUZZLE_FLASH, x, y);
+    FireArmyManiacBullet();
 }
 
 void ThrowFire() {

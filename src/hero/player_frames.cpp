@@ -1,7 +1,8 @@
-// Frame rules of the bare hero and of forms 1 to 5; the other forms show their main frame.
+// Frame rules of the bare hero and of forms 1 to 5; the later forms' rules are in form_frames.
 #include "hero/player_frames.h"
 
 #include "flow/form_params.h"
+#include "hero/form_frames.h"
 #include "hero/player_state.h"
 
 namespace {
@@ -189,38 +190,6 @@ void DrawMuscleBuilder() {
     }
 }
 
-// The main frame of a form whose own rules are drawn elsewhere: the first frame of its sheet.
-struct MainFrame {
-    PictureId sheet;
-    i32 w, h;
-    i32 dx, dy;
-    bool placed; // false: centred on the box, bottom on its bottom edge
-};
-// clang-format off
-constexpr MainFrame MAIN_FRAMES[26] = {
-    {PIC_CHARSET_2, 32, 48, -2, 0, true},     {PIC_CHARSET_2, 32, 40, -8, -8, true},
-    {PIC_CHARSET_2, 32, 72, -7, -17, true},   {PIC_CHARSET_3, 48, 64, -11, -14, true},
-    {PIC_CHARSET_3, 48, 40, -16, -8, true},   {PIC_CHARSET_6, 96, 112, -24, -18, true},
-    {PIC_CHARSET_12, 64, 72, -20, -11, true}, {PIC_CHARSET_13, 64, 32, -8, -9, true},
-    {PIC_CHARSET_10, 48, 48, -10, -18, true}, {PIC_CHARSET_8, 64, 64, -24, -32, true},
-    {PIC_CHARSET_10, 64, 48, -12, -11, true}, {PIC_CHARSET_5, 48, 40, 0, 0, false},
-    {PIC_CHARSET_5, 48, 48, -9, -16, true},   {PIC_CHARSET_11, 64, 64, -20, -17, true},
-    {PIC_CHARSET_16, 64, 64, 0, 0, false},    {PIC_CHARSET_4, 48, 64, -11, -14, true},
-    {PIC_CHARSET_9, 48, 80, -14, -31, true},  {PIC_CHARSET_17, 96, 80, 0, 0, false},
-    {PIC_CHARSET_13, 64, 32, -8, -9, true},   {PIC_CHARSET_15, 96, 64, 0, 0, false},
-    {PIC_CHARSET_19, 96, 160, -28, -23, true}, {PIC_CHARSET_10, 48, 32, 0, 0, false},
-    {PIC_CHARSET_16, 32, 48, -8, -11, true},  {PIC_CHARSET_16, 32, 48, -8, -11, true},
-    {PIC_CHARSET_16, 32, 48, -8, -11, true},  {PIC_CHARSET_15, 32, 40, -8, -8, true},
-};
-// clang-format on
-
-void DrawMainFrame(u32 form) {
-    const MainFrame& f = MAIN_FRAMES[form];
-    const i32 dx = f.placed ? f.dx : (g_playerWidth - f.w) / 2;
-    const i32 dy = f.placed ? f.dy : g_playerHeight - f.h;
-    DrawHeroFrame(f.sheet, 0, 0, f.w, f.h, dx, dy);
-}
-
 } // namespace
 
 void DrawHeroBody() {
@@ -231,8 +200,6 @@ void DrawHeroBody() {
     case FORM_LIZARD_MAN: DrawLizardMan(); break;
     case FORM_VAMPIRE_KID: DrawVampireKid(); break;
     case FORM_MUSCLE_BUILDER: DrawMuscleBuilder(); break;
-    default:
-        if (g_playerForm <= FORM_STAR_KID) DrawMainFrame(g_playerForm);
-        break;
+    default: DrawFormBody(g_playerForm); break;
     }
 }

@@ -50,8 +50,10 @@ void OrdinaryMotionPhysics() {
             else
                 vx = TowardZero(vx, g_airBrake * 0.5 * a * dt);
         } else if (Held(BUTTON_LEFT)) {
+            g_playerFacing = 0;
             vx -= dt * (vx < 0 ? g_airAccel : g_airBrake) * a;
         } else if (Held(BUTTON_RIGHT)) {
+            g_playerFacing = 1;
             vx += dt * (vx > 0 ? g_airAccel : g_airBrake) * a;
         } else if (Abs(vx) < 60) {
             vx = 0;

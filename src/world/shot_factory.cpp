@@ -2,8 +2,11 @@
 
 // The headers of the shot classes.
 #include "shots/cosmo_laser.h"
-#include "shots/trap_shots.h"
+#include "shots/little_breath_shots.h"
+#include "shots/piko_head_shot.h"
+#include "shots/rune_saber_shot.h"
 #include "shots/thrown_shots.h"
+#include "shots/trap_shots.h"
 
 namespace {
 constexpr ShotExtra PLAIN = SHOT_ARGS_PLAIN;
@@ -21,22 +24,22 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_STONE_SHARD,      Make<StoneShardShot>,                PLAIN},
     {SHOT_BOOMERANG,        Make<BoomerangShot>,                 EXTRA},
     {SHOT_FIRE_TRAP,        Make<FireTrapShot>,                  PLAIN},
-    {SHOT_PIKO_HEAD,        nullptr /* PikoHeadShot */,          PLAIN},
+    {SHOT_PIKO_HEAD,        Make<PikoHeadShot>,                  PLAIN},
     {9,                     nullptr /* no class */,              PLAIN},
     {SHOT_CREEPING_FIRE,    Make<CreepingFireShot>,              PLAIN},
-    {SHOT_RUNE_SABER,       nullptr /* RuneSaberShot */,         EXTRA},
+    {SHOT_RUNE_SABER,       Make<RuneSaberShot>,                 EXTRA},
     {SHOT_FIREBALL,         Make<FireballShot>,                  PLAIN},
     {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
-    {SHOT_GROUND_SHOCK,     nullptr /* GroundShockShot */,       PLAIN},
+    {SHOT_GROUND_SHOCK,     Make<GroundShockShot>,               PLAIN},
     {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
     {SHOT_SNOW_CRYSTAL,     nullptr /* SnowCrystalShot */,       PLAIN},
     {SHOT_SNOW_CLOUD,       nullptr /* SnowCloudShot */,         EXTRA},
     {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
     {SHOT_COSMO_LASER,      Make<CosmoLaserShot>,                PLAIN},
     {SHOT_CANNON_SHELL,     nullptr /* CannonShellShot */,       PLAIN},
-    {SHOT_PETIT_BREATH,     nullptr /* PetitBreathShot */,       PLAIN},
-    {SHOT_PETIT_TORNADO,    nullptr /* PetitTornadoShot */,      EXTRA},
-    {SHOT_PETIT_FREEZE,     nullptr /* PetitFreezeShot */,       PLAIN},
+    {SHOT_PETIT_BREATH,     Make<PetitBreathShot>,               PLAIN},
+    {SHOT_PETIT_TORNADO,    Make<PetitTornadoShot>,              EXTRA},
+    {SHOT_PETIT_FREEZE,     Make<PetitFreezeShot>,               PLAIN},
     {SHOT_BULLET,           nullptr /* BulletShot */,            PLAIN},
     {SHOT_BUSTER_CHARGE,    nullptr /* BusterChargeShot */,      EXTRA},
     {SHOT_ICE_SHARD,        nullptr /* IceShardShot */,          PLAIN},

@@ -210,7 +210,10 @@ TEST_F(AttackButton, AMotionStartedByTheButtonHandsOverToTheMotionStep) {
     int boxes = 0;
     for (const PlayerHitBox& box : g_playerHitBoxes) boxes += box.active;
     EXPECT_EQ(boxes, 1); // attack 1
-    // No form has its own motion yet: the motion step ends it in the next pass.
+    // The motion step plays the form's kick from the next pass on: 20 ticks, a pass a hair over a
+    // tick at this frame time, so the 20th pass ends it.
+    Passes(19);
+    EXPECT_EQ(g_playerActing, 1);
     Pass();
     EXPECT_EQ(g_playerActing, 0);
 }

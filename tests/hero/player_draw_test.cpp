@@ -584,13 +584,14 @@ TEST_F(HeroDrawing, EachPoseOfFormsZeroToFiveDrawsItsFrame) {
     }
 }
 
-TEST_F(HeroDrawing, LaterFormsShowTheirMainFrame) {
-    g_playerForm = FORM_GUARDIAN;
+TEST_F(HeroDrawing, LaterFormsAreDrawnByTheirOwnFrameRules) {
+    g_playerForm = FORM_GUARDIAN; // the spear, then the body over it
     ApplyPlayerForm();
-    EXPECT_EQ(Draw(), (std::vector<Blit>{{PIC_CHARSET_12, 0, 0, 64, 72, 80, 189}}));
-    g_playerForm = FORM_KID_TANK; // 40 x 48, a 96 x 64 frame centred with its bottom on the box's
+    EXPECT_EQ(Draw(), (std::vector<Blit>{{PIC_CHARSET_12, 472, 128, 16, 128, 122, 132},
+                                         {PIC_CHARSET_12, 64, 0, 64, 72, 80, 189}}));
+    g_playerForm = FORM_KID_TANK;
     ApplyPlayerForm();
-    EXPECT_EQ(Draw(), (std::vector<Blit>{{PIC_CHARSET_15, 0, 0, 96, 64, 72, 184}}));
+    EXPECT_EQ(Draw(), (std::vector<Blit>{{PIC_CHARSET_15, 96, 0, 96, 64, 76, 192}}));
 }
 
 } // namespace
