@@ -35,13 +35,13 @@ template <class T> void StartVanishing(T& s) {
 }
 
 // Out of the vanishing state: the teleport, then the home test. A summoned copy past its life
-// leaves at this point instead.
+// leaves at this point instead. Leaving gives no points, no effect and no loot.
 template <class T> void Reappear(T& s, bool expired) {
     s.state = SPHERE_APPEARING;
     s.timer = FADE_TICKS;
     TeleportSphere(s);
     if (expired) {
-        MarkActorDefeated(s); // leaves: no points, no effect, no loot
+        MarkActorDefeated(s);
         return;
     }
     const f64 dx = s.homeX + 15 - (s.x + 15);
