@@ -3,6 +3,7 @@
 u8 g_fatherDefeated = 0;
 u8 g_lastBossDefeated = 0;
 u8 g_bossDefeated = 0;
+i32 g_defeatedBossSlot = -1;
 
 i32 g_fearCoreHitsLeft = 0;
 u8 g_fearCoreHit = 0;

@@ -5,6 +5,9 @@
 extern u8 g_fatherDefeated;
 extern u8 g_lastBossDefeated;
 extern u8 g_bossDefeated;
+// The spawn entry of a beaten boss whose defeat sequence still runs, -1 for none: the sweep of
+// actors far from the camera leaves it, so that its clear step cannot be lost.
+extern i32 g_defeatedBossSlot;
 
 // The last boss's fight.
 extern i32 g_fearCoreHitsLeft; // real-core hits still needed

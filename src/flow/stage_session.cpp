@@ -220,6 +220,7 @@ static void ResetWeapons() {
 
 static void ResetBosses() {
     g_bossDefeated = 0;
+    g_defeatedBossSlot = -1;
     g_fatherDefeated = 0;
     g_lastBossDefeated = 0;
     g_fearCoreHitsLeft = 0;

@@ -19,6 +19,8 @@
 #include "actors/persian_knight.h"
 #include "actors/shuttle_platforms.h"
 #include "actors/star_kid.h"
+#include "bosses/devil_papa.h"
+#include "bosses/giant_jelly.h"
 
 namespace {
 
@@ -119,16 +121,16 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {138, 139,   Make<RotatingLaser>,                       PLATFORM, VARIANT,      2, nullptr},
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
-    {151, 153,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {151, 153,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 3, nullptr},
     {154, 154,   nullptr /* NuboPapa */,                    ENEMY,    SIDE,         0, nullptr},
     {155, 155,   nullptr /* HeartOfFear */,                 NONE,     SIDE,         0, nullptr},
     {156, 156,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 1, nullptr},
     {157, 157,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 0, nullptr},
-    {160, 160,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {161, 161,   nullptr /* GiantJelly */,                  ENEMY,    SIDE,         0, nullptr},
-    {162, 162,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {160, 160,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {161, 161,   Make<GiantJelly>,                          ENEMY,    SIDE,         0, nullptr},
+    {162, 162,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 1, nullptr},
     {163, 163,   nullptr /* OccultTower */,                 NONE,     SIDE,         0, nullptr},
-    {164, 164,   nullptr /* DevilPapa */,                   ENEMY,    SIDE_VARIANT, 2, nullptr},
+    {164, 164,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 2, nullptr},
     {165, 165,   nullptr /* BrainGirls */,                  NONE,     SIDE,         0, nullptr},
     {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
     {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},

@@ -6,6 +6,7 @@
 #include "shots/piko_head_shot.h"
 #include "shots/rune_saber_shot.h"
 #include "shots/thrown_shots.h"
+#include "shots/tower_sister_shots.h"
 #include "shots/trap_shots.h"
 
 namespace {
@@ -42,11 +43,11 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_PETIT_FREEZE,     Make<PetitFreezeShot>,               PLAIN},
     {SHOT_BULLET,           nullptr /* BulletShot */,            PLAIN},
     {SHOT_BUSTER_CHARGE,    nullptr /* BusterChargeShot */,      EXTRA},
-    {SHOT_ICE_SHARD,        nullptr /* IceShardShot */,          PLAIN},
-    {SHOT_TOWER_SIGNAL,     nullptr /* TowerSignalShot */,       PLAIN},
-    {SHOT_TOWER_ORB,        nullptr /* TowerOrbShot */,          PLAIN},
-    {SHOT_ROLLING_BOMB,     nullptr /* RollingBombShot */,       PLAIN},
-    {SHOT_BIG_TORNADO,      nullptr /* BigTornadoShot */,        EXTRA},
+    {SHOT_ICE_SHARD,        Make<IceShardShot>,                  PLAIN},
+    {SHOT_TOWER_SIGNAL,     Make<TowerSignalShot>,               PLAIN},
+    {SHOT_TOWER_ORB,        Make<TowerOrbShot>,                  PLAIN},
+    {SHOT_ROLLING_BOMB,     Make<RollingBombShot>,               PLAIN},
+    {SHOT_BIG_TORNADO,      Make<BigTornadoShot>,                EXTRA},
     {SHOT_CANNON_FLAME,     Make<CannonFlameShot>,               PLAIN},
     {SHOT_SUMMON_ORB,       nullptr /* SummonOrbShot */,         EXTRA},
     {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},

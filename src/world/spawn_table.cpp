@@ -1,5 +1,6 @@
 #include "world/spawn_table.h"
 
+#include "bosses/boss_state.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "world/camera_bands.h"
@@ -67,7 +68,7 @@ void UpdateSpawnTable() {
         const SpawnEntry& e = g_spawnTable[i];
         if (e.defeated == 1) {
             FreeSpawnEntry(i);
-        } else if (e.active == 1 && e.object && FarFromCamera(*e.object)) {
+        } else if (e.active == 1 && e.object && i != g_defeatedBossSlot && FarFromCamera(*e.object)) {
             FreeSpawnEntry(i);
         }
     }

@@ -1,5 +1,5 @@
 // The placeholder stage files against the game's tables: every door, start and sign has its area,
-// its tile and its marker, and every stage has a goal.
+// its tile and its marker, and every stage has a goal gate or a boss.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "support/harness.h"
 #include "view/sign_window.h"
 #include "world/pickup_list.h"
+#include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace {
@@ -83,12 +84,37 @@ TEST(DemoStages, EveryStartStandsOnAFloor) {
     }
 }
 
-TEST(DemoStages, EveryStageHasOneGoalGate) {
+// The stages whose last area is a boss's arena, and the boss's map code.
+struct BossArena {
+    int stage, area, code;
+};
+const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}};
+
+const BossArena* ArenaOf(int stage) {
+    for (const BossArena& a : BOSS_ARENAS)
+        if (a.stage == stage) return &a;
+    return nullptr;
+}
+
+TEST(DemoStages, EveryStageEndsAtOneGoalGateOrItsBoss) {
     for (int stage = 1; stage <= 50; ++stage) {
         int goals = 0;
         for (int area = 1; area <= 22; ++area)
             if (ReadArea(stage, area) && g_markers[MARKER_GOAL].present) ++goals;
-        EXPECT_EQ(goals, 1) << "stage " << stage;
+        const BossArena* arena = ArenaOf(stage);
+        EXPECT_EQ(goals, arena ? 0 : 1) << "stage " << stage;
+        if (!arena) continue;
+        ASSERT_TRUE(ReadArea(stage, arena->area));
+        // The first screen, walled off on the right, holds the boss alone.
+        for (int r = 0; r + 2 < int(g_mapHeight); ++r) EXPECT_GT(Tile(19, r), TILE_ONE_WAY_LAST) << r;
+        int bosses = 0, others = 0;
+        for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i) {
+            const SpawnEntry& e = g_spawnTable[i];
+            if (e.code == arena->code) ++bosses;
+            if (e.code != 0 && e.code != arena->code && e.x < 19 * 32) ++others;
+        }
+        EXPECT_EQ(bosses, 1) << "stage " << stage;
+        EXPECT_EQ(others, 0) << "stage " << stage << ": the arena holds the boss alone";
     }
 }
 

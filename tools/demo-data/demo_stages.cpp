@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "demo_hero_course.h"
+#include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
 #include "demo_place_strongest.h"
@@ -369,7 +370,9 @@ bool WriteDemoStages(const std::string& folder) {
                     const int c = FreeFloorColumn(area, 10 + key * 6, 1, 1);
                     if (c >= 0) area.Object(c, walk) = OBJ_KEY_1 + key;
                 }
-            if (number == goalArea) stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
+            if (number == goalArea &&
+                !PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy))
+                stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
             for (int marker : unplaced) stand(FreeFloorColumn(area, area.width - 14, -1, 3), marker);
             for (const Sign& s : SIGNS)
                 if (s.stage == stage && s.area == number) stand(FreeFloorColumn(area, 8, 1, 2), s.sign);

@@ -1,0 +1,37 @@
+// What the scenario tests do between key presses: step until something holds, tell whether stage
+// play runs, stand the hero somewhere.
+#pragma once
+#include "flow/frame_dispatch.h"
+#include "flow/stage_flow.h"
+#include "flow/wipes.h"
+#include "hero/player_move.h"
+#include "hero/player_state.h"
+#include "support/harness.h"
+#include "view/sign_window.h"
+
+namespace scenario {
+
+// Runs passes until done() holds; false if it never does within the limit.
+template <typename Done> bool StepUntil(Done done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (harness::StepPasses(1) != 1) return false;
+    }
+    return done();
+}
+
+// Stage play runs: no wipe, no freeze, no signboard.
+inline bool Playing() {
+    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
+}
+
+// Stands the hero at rest with his left edge at x and his feet on `bottom` (walking comes later).
+inline void PutHero(f64 x, f64 bottom) {
+    g_playerX = g_playerPrevX = x;
+    g_playerY = g_playerPrevY = bottom - g_playerHeight;
+    g_playerCenterX = g_playerX + g_playerWidth / 2;
+    g_playerCenterY = g_playerY + g_playerHeight / 2;
+    g_playerVX = g_playerVY = 0;
+}
+
+} // namespace scenario
