@@ -14,8 +14,6 @@ namespace {
 constexpr i32 MOST_DAMAGE_PER_HIT = 2;
 constexpr f64 PHASE_ZERO_TICKS = 120;
 constexpr f64 BLAST_SOUND_TICKS = 10;
-constexpr u32 LAST_STAGE = 50;
-constexpr u32 FINAL_BATTLE_STAGE = 42;
 
 // The strip of light the pillar is made of: (384, 192)-(480, 224) of the purple father's sheet.
 constexpr i32 STRIP_LEFT = 384, STRIP_TOP = 192, STRIP_RIGHT = 480, STRIP_BOTTOM = 224;
@@ -83,12 +81,7 @@ void RunBossDefeat(BossState& b) {
 
 void BossClearStep(bool victoryMusic) {
     if (victoryMusic) PlayMusic(MUSIC_VICTORY);
-    g_stageCleared = 1;
-    g_clearTicks = 0;
-    if (g_stage > g_highestStage) {
-        g_highestStage = g_stage;
-        if (g_stage < LAST_STAGE && g_stage != FINAL_BATTLE_STAGE) g_stage += 1;
-    }
+    MarkStageCleared();
 }
 
 void DrawDefeatPillar(f64 centreX, f64 topY, int rows, f64 t) {

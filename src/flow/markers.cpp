@@ -18,15 +18,9 @@ u32 g_doorNumber = 0;
 Marker g_markers[MARKER_COUNT];
 
 static void ClearStageAtGoal() {
-    g_stageCleared = 1;
-    g_clearTicks = 0;
+    MarkStageCleared();
     PlayMusic(MUSIC_NONE);
     PlaySoundBuffer(g_sounds[SND_STAGECLEAR]);
-    if (g_stage > g_highestStage) {
-        g_highestStage = g_stage;
-        // After stage 42 the map stays where it is, and 50 is the last stage.
-        if (g_stage < 50 && g_stage != 42) g_stage += 1;
-    }
 }
 
 static void OpenKeyDoor() {

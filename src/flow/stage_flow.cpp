@@ -211,14 +211,9 @@ static void EndStarForm() {
     g_invulnerable = 1;
     g_invulnerableTicks = 0;
     g_staminaGauge = g_playerStamina * 6;
-    g_playerX = g_playerCenterX - 14.0;
-    g_playerY += g_playerHeight - 46;
-    g_playerForm = FORM_HERO;
-    ApplyPlayerForm();
+    PlaceHeroOutsideBody();
     // About eight corrections at 60 frames per second; 1002 at a frame time of 0.
-    for (int i = 0; i < 0.1 / (g_frameSeconds + 0.0001) + 2; ++i) PushPlayerOutOfTiles();
-    g_playerPrevX = g_playerX;
-    g_playerPrevY = g_playerY;
+    FreeHeroFromTiles(0.0001);
 }
 
 static void UpdateStarForm(f64 ticks) {
@@ -264,4 +259,13 @@ void UpdateStageTimers() {
     EaseOffset(&g_cameraOffsetX, g_cameraTargetOffsetX);
     EaseOffset(&g_cameraOffsetY, g_cameraTargetOffsetY);
     if (g_playerForm == FORM_STAR_KID) UpdateStarForm(ticks);
+}
+
+void MarkStageCleared() {
+    g_stageCleared = 1;
+    g_clearTicks = 0;
+    if (g_stage > g_highestStage) {
+        g_highestStage = g_stage;
+        if (g_stage < 50 && g_stage != 42) g_stage += 1;
+    }
 }

@@ -18,6 +18,9 @@ extern u8 g_deathDone;    // the death sequence is over
 extern u8 g_playerDied;   // the hero died in this visit; the return to the map takes the life
 extern u8 g_stageCleared; // goal or boss
 extern f64 g_clearTicks;
+// Starts the clear sequence and, on a first clear, raises the highest stage and moves the map's
+// cursor on (after stage 42 the map stays where it is, and 50 is the last stage).
+void MarkStageCleared();
 extern u8 g_keyDoorOpened; // the six-key door was just opened
 extern f64 g_keyDoorTicks;
 
