@@ -26,7 +26,9 @@
 #include "actors/snow_flower.h"
 #include "actors/star_kid.h"
 #include "bosses/devil_papa.h"
+#include "bosses/fear_core.h"
 #include "bosses/giant_jelly.h"
+#include "bosses/heart_of_fear.h"
 
 namespace {
 
@@ -129,9 +131,9 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 3, nullptr},
     {154, 154,   nullptr /* NuboPapa */,                    ENEMY,    SIDE,         0, nullptr},
-    {155, 155,   nullptr /* HeartOfFear */,                 NONE,     SIDE,         0, nullptr},
-    {156, 156,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 1, nullptr},
-    {157, 157,   nullptr /* FearCore */,                    HAZARD,   SIDE_VARIANT, 0, nullptr},
+    {155, 155,   Make<HeartOfFear>,                          NONE,     SIDE,         0, nullptr},
+    {156, 156,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 1, nullptr},
+    {157, 157,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 0, nullptr},
     {160, 160,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 0, nullptr},
     {161, 161,   Make<GiantJelly>,                          ENEMY,    SIDE,         0, nullptr},
     {162, 162,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 1, nullptr},

@@ -2,6 +2,7 @@
 
 // The headers of the shot classes.
 #include "shots/cosmo_laser.h"
+#include "shots/final_boss_shots.h"
 #include "shots/gun_shots.h"
 #include "shots/little_breath_shots.h"
 #include "shots/piko_head_shot.h"
@@ -55,10 +56,10 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},
     {SHOT_PAPA_ORB,         nullptr /* PapaOrbShot */,           PLAIN},
     {SHOT_SPEAR,            nullptr /* SpearShot */,             PLAIN},
-    {SHOT_FEAR_FLAME,       nullptr /* FearFlameShot */,         PLAIN},
-    {SHOT_FEAR_WIND_FLAME,  nullptr /* FearWindFlameShot */,     PLAIN},
-    {SHOT_FEAR_FIREBALL,    nullptr /* FearFireballShot */,      PLAIN},
-    {SHOT_SPARK,            nullptr /* SparkShot */,             PLAIN},
+    {SHOT_FEAR_FLAME,       Make<FearFlameShot>,                 PLAIN},
+    {SHOT_FEAR_WIND_FLAME,  Make<FearWindFlameShot>,             PLAIN},
+    {SHOT_FEAR_FIREBALL,    Make<FearFireballShot>,              PLAIN},
+    {SHOT_SPARK,            Make<SparkShot>,                     PLAIN},
 };
 // clang-format on
 

@@ -82,8 +82,9 @@ TEST_F(ShotRing, TheFactoryPassesTheFurtherArgumentOfTheType) {
     EXPECT_EQ(ShotIn(3)->further, 1);
     EXPECT_EQ(ShotIn(4)->further, 0);
 
-    // Types without a class take their slot's turn and leave it empty; the count stays.
-    for (i32 type : {9, 0, 40, i32(SHOT_SPARK)}) SpawnShot(ShotType(type), 300, 200, 0, 0, 1, 0);
+    // Types without a class (and numbers of no type) take their slot's turn and leave it empty; the
+    // count stays.
+    for (i32 type : {9, 0, 40, -1}) SpawnShot(ShotType(type), 300, 200, 0, 0, 1, 0);
     EXPECT_EQ(g_shotCursor, 8u);
     for (int slot = 5; slot <= 8; ++slot) EXPECT_EQ(g_shotRing[slot].shot, nullptr);
     EXPECT_EQ(g_playerShotCount, 4);

@@ -17,6 +17,7 @@
 #include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
+#include "demo_place_final.h"
 #include "demo_place_strongest.h"
 #include "demo_place_machinery.h"
 #include "demo_place_ranged.h"
@@ -388,6 +389,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoRanged(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
+            PlaceDemoFinalArena(stage, number, area.width, area.height, area.tiles, area.front, area.objects);
 
             char name[32];
             std::snprintf(name, sizeof name, "StageData\\MAP%02d_%02d.vrk", stage, number);
