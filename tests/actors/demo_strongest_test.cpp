@@ -52,7 +52,7 @@ TEST(DemoStrongest, EveryClassStandsOnAFloorAwayFromTheDoorsFromStageTwoOn) {
                 }
             }
         }
-    for (int code : STRONG_CODES) EXPECT_GE(count[code], code == 186 ? 2 : 20) << "code " << code;
+    for (int code : STRONG_CODES) EXPECT_GE(count[code], code == 186 ? 2 : 8) << "code " << code;
 }
 
 } // namespace

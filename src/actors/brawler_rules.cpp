@@ -1,0 +1,42 @@
+#include "actors/brawler_rules.h"
+
+#include "actors/creature_rules.h"
+#include "hero/player_state.h"
+#include "platform/asset_manifest.h"
+#include "platform/sound.h"
+#include "world/pickup_list.h"
+#include "world/tile_layer.h"
+
+u8 FacingToHero(const Actor& a) {
+    return a.x + a.w / 2 < g_playerCenterX ? 0 : 1;
+}
+
+u8 FloorAtPixel(i32 px, i32 py) {
+    const i32 code = GetTileAtPixel(px, py);
+    return !IsPassableTile(code) || IsOneWayTile(code) ? 1 : 0;
+}
+
+u8 CeilingAtPixel(i32 px, i32 py) {
+    return IsPassableTile(GetTileAtPixel(px, py)) ? 0 : 1;
+}
+
+void ProbeFloorBeyondEdges(const Actor& a, u8& supportLeft, u8& supportRight) {
+    const i32 feetY = i32(a.y) + a.h + 2;
+    supportLeft = FloorAtPixel(i32(a.x) - 1, feetY);
+    supportRight = FloorAtPixel(i32(a.x) + a.w + 1, feetY);
+}
+
+HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras) {
+    // A second hit before the table deletes it (a shot and a box in one pass) awards nothing again.
+    if (!MarkActorDefeated(a)) return HIT_DESTROYED;
+    g_score += u32(a.score);
+    const i32 cx = CreatureCenterX(a), cy = CreatureCenterY(a);
+    SpawnEffect(effect, cx, cy);
+    if (extras & DEFEAT_BURST_SOUND) PlaySoundBuffer(g_sounds[SND_BURST_D]);
+    if (extras & DEFEAT_LOOT) DropLoot(cx, cy);
+    return HIT_DESTROYED;
+}
+
+void BurstCreature(Actor& a, EffectType effect) {
+    if (MarkActorDefeated(a)) SpawnEffect(effect, CreatureCenterX(a), CreatureCenterY(a));
+}
