@@ -25,18 +25,3 @@ void ProbeFloorBeyondEdges(const Actor& a, u8& supportLeft, u8& supportRight) {
     supportLeft = FloorAtPixel(i32(a.x) - 1, feetY);
     supportRight = FloorAtPixel(i32(a.x) + a.w + 1, feetY);
 }
-
-HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras) {
-    // A second hit before the table deletes it (a shot and a box in one pass) awards nothing again.
-    if (!MarkActorDefeated(a)) return HIT_DESTROYED;
-    g_score += u32(a.score);
-    const i32 cx = CreatureCenterX(a), cy = CreatureCenterY(a);
-    SpawnEffect(effect, cx, cy);
-    if (extras & DEFEAT_BURST_SOUND) PlaySoundBuffer(g_sounds[SND_BURST_D]);
-    if (extras & DEFEAT_LOOT) DropLoot(cx, cy);
-    return HIT_DESTROYED;
-}
-
-void BurstCreature(Actor& a, EffectType effect) {
-    if (MarkActorDefeated(a)) SpawnEffect(effect, CreatureCenterX(a), CreatureCenterY(a));
-}

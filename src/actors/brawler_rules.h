@@ -1,6 +1,7 @@
 // What several brawling and tricky creatures share beyond the creature rules: turning to the hero,
 // the probes for ground beyond an edge, and endings with an effect of the class's own.
 #pragma once
+#include "actors/creature_rules.h"
 #include "platform/types.h"
 #include "world/effects.h"
 #include "world/spawn_table.h"
@@ -17,15 +18,3 @@ u8 CeilingAtPixel(i32 px, i32 py);
 // The cells a walker looks at beyond its feet: (x - 1, y + h + 2) on the left and
 // (x + w + 1, y + h + 2) on the right, from the truncated position.
 void ProbeFloorBeyondEdges(const Actor& a, u8& supportLeft, u8& supportRight);
-
-// What a defeat may bring besides the flag, the points and the effect.
-enum DefeatExtras : u8 {
-    DEFEAT_PLAIN = 0,
-    DEFEAT_BURST_SOUND = 1, // SND_BURST_D played by the class itself
-    DEFEAT_LOOT = 2,        // one loot roll at the centre
-};
-// A defeat with the class's own effect at the centre: the defeated flag, the points, the effect,
-// then the sound and the loot asked for; HIT_DESTROYED. Once, like the shared defeat.
-HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras);
-// An end without points or loot, with the class's own effect at the centre; once.
-void BurstCreature(Actor& a, EffectType effect);

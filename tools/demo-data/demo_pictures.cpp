@@ -5,6 +5,7 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
@@ -325,6 +326,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
                               reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintFlierPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintRangedPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintFatherPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
