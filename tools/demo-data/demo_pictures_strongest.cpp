@@ -9,30 +9,18 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "demo_canvas.h"
 #include "platform/asset_manifest.h"
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using demo::KEY;
+using demo::Rgb;
 
-constexpr Rgb KEY = {0, 0, 143};
 constexpr Rgb INK = {20, 20, 30};
 constexpr Rgb WHITE = {250, 250, 250};
 
-struct Sheet {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Rgb c) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) const {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
+struct Sheet : demo::Canvas {
     void Ellipse(double cx, double cy, double rx, double ry, Rgb c) const {
         for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
             for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
@@ -204,7 +192,7 @@ void PaintKnights(const Sheet& s, bool first) {
 } // namespace
 
 void PaintStrongestPicture(int slot, int width, int height, uint8_t* rgb) {
-    const Sheet sheet{width, height, rgb};
+    const Sheet sheet{{width, height, rgb}};
     if (slot == PIC_CHARSET_10 && width >= 384 && height >= 472) {
         PaintSphere(sheet, true);
         PaintSphere(sheet, false);
