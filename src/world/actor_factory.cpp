@@ -39,6 +39,8 @@
 #include "bosses/devil_papa.h"
 #include "bosses/fear_core.h"
 #include "bosses/giant_jelly.h"
+#include "bosses/occult_tower.h"
+#include "bosses/brain_girls.h"
 #include "bosses/nubo_papa.h"
 #include "bosses/heart_of_fear.h"
 
@@ -139,8 +141,8 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {136, 136,   Make<HazardShuttleH1>,                     DAMAGING, PLAIN,        0, nullptr},
     {137, 137,   Make<HazardShuttleH2>,                     DAMAGING, PLAIN,        0, nullptr},
     {138, 139,   Make<RotatingLaser>,                       PLATFORM, VARIANT,      2, nullptr},
-    {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
-    {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
+    {144, 149,   Make<OccultTowerPart>,                     HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
+    {150, 150,   Make<OccultTowerPart>,                     HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 3, nullptr},
     {154, 154,   Make<NuboPapa>,                            ENEMY,    SIDE,         0, nullptr},
     {155, 155,   Make<HeartOfFear>,                          NONE,     SIDE,         0, nullptr},
@@ -149,11 +151,11 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {160, 160,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 0, nullptr},
     {161, 161,   Make<GiantJelly>,                          ENEMY,    SIDE,         0, nullptr},
     {162, 162,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {163, 163,   nullptr /* OccultTower */,                 NONE,     SIDE,         0, nullptr},
+    {163, 163,   Make<OccultTower>,                         NONE,     SIDE,         0, nullptr},
     {164, 164,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 2, nullptr},
-    {165, 165,   nullptr /* BrainGirls */,                  NONE,     SIDE,         0, nullptr},
-    {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
-    {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},
+    {165, 165,   Make<BrainGirls>,                          NONE,     SIDE,         0, nullptr},
+    {166, 171,   Make<BrainGirlSister>,                     NONE,     SIDE_VARIANT, 0, nullptr},
+    {172, 174,   Make<BrainGirlSister>,                     ENEMY,    SIDE_VARIANT, 6, nullptr},
     {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
     {177, 177,   Make<SummonedSpringHopper>,                ENEMY,    SIDE,         0, nullptr},
     {178, 178,   Make<SummonedLizardMan>,                   ENEMY,    SIDE,         0, nullptr},

@@ -102,7 +102,8 @@ TEST(DemoStages, EveryStageEndsAtOneGoalGateOrItsBoss) {
         for (int area = 1; area <= 22; ++area)
             if (ReadArea(stage, area) && g_markers[MARKER_GOAL].present) ++goals;
         const BossArena* arena = ArenaOf(stage);
-        EXPECT_EQ(goals, arena ? 0 : 1) << "stage " << stage;
+        EXPECT_EQ(goals, arena || stage == 22 || stage == 34 ? 0 : 1)
+            << "stage " << stage; // 22, 34: tower, sisters
         if (!arena) continue;
         ASSERT_TRUE(ReadArea(stage, arena->area));
         // The first screen, walled off on the right, holds the boss alone.

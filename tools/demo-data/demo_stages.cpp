@@ -23,6 +23,7 @@
 #include "demo_place_machinery.h"
 #include "demo_place_ranged.h"
 #include "demo_place_strongest.h"
+#include "demo_place_tower_sisters.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -421,8 +422,11 @@ bool WriteDemoStages(const std::string& folder) {
                     const int c = FreeFloorColumn(area, 10 + key * 6, 1, 1);
                     if (c >= 0) area.Object(c, walk) = OBJ_KEY_1 + key;
                 }
-            const bool arena = number == goalArea && PlaceDemoBoss(stage, area.width, area.height, area.tiles,
-                                                                   area.objects, area.busy);
+            const bool arena =
+                number == goalArea &&
+                (PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy) ||
+                 PlaceDemoTowerOrSisters(stage, area.width, area.height, area.tiles, area.objects,
+                                         area.busy));
             if (number == goalArea && !arena)
                 stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
             for (int marker : unplaced) stand(FreeFloorColumn(area, ownWidth - 14, -1, 3), marker);
