@@ -199,10 +199,8 @@ FearCore::FearCore(i32 centreX, i32 centreY, ContactKind kind, i32 slot, u8, i32
 void FearCore::Update() {
     if (g_bossDefeated == 1) coreState = CORE_HIT;
     if (g_fearCoreHit == 1 && variant == 0) coreState = CORE_VANISHING;
-    heroDx = g_playerCenterX - (x + HALF_W);
-    heroDy = g_playerCenterY - (y + HALF_H);
-    if (heroDx == 0) heroDx = 0.00001;
-    if (heroDy == 0) heroDy = 0.00001;
+    heroDx = AimOffset(g_playerCenterX - (x + HALF_W));
+    heroDy = AimOffset(g_playerCenterY - (y + HALF_H));
     aimAngle = std::atan2(heroDy, heroDx);
     if (g_finalBossPhase == FLOWER_PHASE) {
         pupilX = pupilY = 0;

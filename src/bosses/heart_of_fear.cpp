@@ -23,7 +23,6 @@ constexpr u32 BATTLE_OVERLAY = 8;
 constexpr u32 DARK_BACKDROP = 0;
 constexpr u32 DARK_OVERLAY = 7;
 constexpr int SPOT_TRIES = 40;
-constexpr f64 PART_SPACING = 0.7854;
 
 void Play(int sound) {
     PlaySoundBuffer(g_sounds[sound]);
@@ -31,10 +30,6 @@ void Play(int sound) {
 
 f64 Dt() {
     return g_frameSeconds;
-}
-
-f64 NonZero(f64 v) {
-    return v == 0 ? 0.00001 : v;
 }
 
 void SetBattleBackdrop() {
@@ -256,7 +251,7 @@ void RunDarkness(HeartOfFear& h) {
         const f64 dx = px - g_playerCenterX, dy = py - g_playerCenterY;
         if (dx * dx + dy * dy > 36864) break;
     }
-    f64 a = std::atan2(NonZero(g_playerCenterY - py), NonZero(g_playerCenterX - px));
+    f64 a = std::atan2(AimOffset(g_playerCenterY - py), AimOffset(g_playerCenterX - px));
     a += RandomRange(0, 20) * 0.01 - 0.1;
     const ShotType type = RandomRange(0, 1) == 0 ? SHOT_FEAR_FLAME : SHOT_FEAR_WIND_FLAME;
     SpawnShot(type, px, py, 130 * std::cos(a), 130 * std::sin(a), 0, 0);
@@ -301,7 +296,7 @@ void RunFlower(HeartOfFear& h) {
         const Circle CIRCLES[FEAR_RING_COUNT] = {{50, 0, 1}, {50, 0.3927, 1}, {80, 0, -1}, {80, 0.3927, -1}};
         for (int k = 0; k < FEAR_RING_COUNT; ++k)
             for (int i = 0; i < RING_PART_COUNT; ++i) {
-                const f64 a = PART_SPACING * i + CIRCLES[k].turn * angle + CIRCLES[k].offset;
+                const f64 a = RING_PART_SPACING * i + CIRCLES[k].turn * angle + CIRCLES[k].offset;
                 r.partX[k][i] = 320 + CIRCLES[k].radius * std::cos(a);
                 r.partY[k][i] = 200 + CIRCLES[k].radius * std::sin(a);
                 r.partKind[k][i] = kind;
@@ -320,7 +315,7 @@ void RunFlower(HeartOfFear& h) {
                                  {SHOT_FEAR_WIND_FLAME, 80, 70, 0.1963},
                                  {SHOT_FEAR_WIND_FLAME, 80, 70, 0.3927 + 0.1963}};
         for (int i = 0; i < RING_PART_COUNT; ++i) {
-            const f64 b = PART_SPACING * i;
+            const f64 b = RING_PART_SPACING * i;
             for (const Burst& s : BURSTS) {
                 const f64 c = b + s.offset;
                 SpawnShot(s.type, i32(320 + s.radius * std::cos(c)), i32(200 + s.radius * std::sin(c)),

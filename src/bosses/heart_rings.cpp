@@ -13,8 +13,6 @@
 
 namespace {
 
-// The parts stand 0.7854 rad apart: the decimal, not the exact quarter of pi.
-constexpr f64 PART_SPACING = 0.7854;
 // Degrees to radians as the set-ups convert them.
 constexpr f64 DEGREE = 0.0174;
 constexpr int CENTRE_TRIES = 40;
@@ -56,8 +54,8 @@ bool Accepted(CentreTest test, f64 d2) {
 
 void PlaceOnCircle(FearRings& r, int k, f64 radius) {
     for (int i = 0; i < RING_PART_COUNT; ++i) {
-        r.partX[k][i] = r.ringVar[k][0] + radius * std::cos(PART_SPACING * i);
-        r.partY[k][i] = r.ringVar[k][1] + radius * std::sin(PART_SPACING * i);
+        r.partX[k][i] = r.ringVar[k][0] + radius * std::cos(RING_PART_SPACING * i);
+        r.partY[k][i] = r.ringVar[k][1] + radius * std::sin(RING_PART_SPACING * i);
     }
 }
 
@@ -78,16 +76,12 @@ void SetUpCircle(FearRings& r, int k, f64 radius, const SearchRange& range, Cent
     PlaceOnCircle(r, k, radius);
 }
 
-f64 NonZero(f64 v) {
-    return v == 0 ? 0.00001 : v;
-}
-
 // The small circle that then travels at 120 px/s toward where the hero stands now.
 void SetUpAimedCircle(FearRings& r, int k) {
     SetUpCircle(r, k, 80, SCREEN, FAR_210);
     f64* v = r.ringVar[k];
-    v[7] = NonZero(g_playerCenterX - v[0]);
-    v[8] = NonZero(g_playerCenterY - v[1]);
+    v[7] = AimOffset(g_playerCenterX - v[0]);
+    v[8] = AimOffset(g_playerCenterY - v[1]);
     const f64 a = std::atan2(v[8], v[7]);
     v[4] = 120 * std::cos(a);
     v[5] = 120 * std::sin(a);

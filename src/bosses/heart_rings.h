@@ -24,6 +24,14 @@ enum RingPartKind : i32 {
 };
 
 constexpr int FEAR_RING_COUNT = 4;
+// The parts of a circle stand this far apart, in rad: the decimal, not the exact quarter of pi.
+constexpr f64 RING_PART_SPACING = 0.7854;
+
+// An offset toward the hero used for an aim: exactly 0 becomes 0.00001, so that the aim has a side.
+inline f64 AimOffset(f64 v) {
+    return v == 0 ? 0.00001 : v;
+}
+
 constexpr int RING_PART_COUNT = 8;
 constexpr int RING_VAR_COUNT = 32;
 

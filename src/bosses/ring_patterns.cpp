@@ -15,18 +15,12 @@
 
 namespace {
 
-constexpr f64 PART_SPACING = 0.7854;
-
 void Play(int sound) {
     PlaySoundBuffer(g_sounds[sound]);
 }
 
 f64 Dt() {
     return g_frameSeconds;
-}
-
-f64 NonZero(f64 v) {
-    return v == 0 ? 0.00001 : v;
 }
 
 // What a circle does besides spinning.
@@ -63,7 +57,7 @@ int Index(i32 ring) {
 
 // The angle of part i.
 f64 PartAngle(const FearRings& r, int k, int i) {
-    return PART_SPACING * i + r.ringVar[k][2];
+    return RING_PART_SPACING * i + r.ringVar[k][2];
 }
 
 // One pass of a circle: the kinds by age, the spin with its clamp, the extra motion, the parts on
@@ -197,8 +191,8 @@ void RunThrownBalls(FearRings& r) {
     }
     if (p < 0) return;
     f64* v = r.ringVar[k];
-    v[0] = NonZero(g_playerCenterX - r.partX[k][p]);
-    v[1] = NonZero(g_playerCenterY - r.partY[k][p]);
+    v[0] = AimOffset(g_playerCenterX - r.partX[k][p]);
+    v[1] = AimOffset(g_playerCenterY - r.partY[k][p]);
     const f64 a = std::atan2(v[1], v[0]);
     SpawnShot(SHOT_FEAR_FLAME, i32(r.partX[k][p]), i32(r.partY[k][p]), 330 * std::cos(a), 330 * std::sin(a),
               0, 0);

@@ -211,14 +211,9 @@ static void EndStarForm() {
     g_invulnerable = 1;
     g_invulnerableTicks = 0;
     g_staminaGauge = g_playerStamina * 6;
-    g_playerX = g_playerCenterX - 14.0;
-    g_playerY += g_playerHeight - 46;
-    g_playerForm = FORM_HERO;
-    ApplyPlayerForm();
+    PlaceHeroOutsideBody();
     // About eight corrections at 60 frames per second; 1002 at a frame time of 0.
-    for (int i = 0; i < 0.1 / (g_frameSeconds + 0.0001) + 2; ++i) PushPlayerOutOfTiles();
-    g_playerPrevX = g_playerX;
-    g_playerPrevY = g_playerY;
+    FreeHeroFromTiles(0.0001);
 }
 
 static void UpdateStarForm(f64 ticks) {

@@ -20,6 +20,13 @@ void FlyThrough(Shot& s) {
     ShotBrokeBlocks(s);
 }
 
+// One pass of a flame: gone with the boss, counted, flown straight on.
+void FlameStep(Shot& s, u32& animCount) {
+    VanishWithTheBoss(s);
+    ++animCount;
+    FlyThrough(s);
+}
+
 void Explode(Shot& s, HitResult result, EffectType effect) {
     if (result == HIT_IGNORED) return;
     EndShot(s, effect, i32(s.x) + 14, i32(s.y) + 14);
@@ -40,9 +47,7 @@ FearFlameShot::FearFlameShot(i32 slot, ShotType type, i32 centreX, i32 centreY, 
 }
 
 void FearFlameShot::Update() {
-    VanishWithTheBoss(*this);
-    ++animCount;
-    FlyThrough(*this);
+    FlameStep(*this, animCount);
 }
 
 void FearFlameShot::OnHit(HitResult result) {
@@ -61,9 +66,7 @@ FearWindFlameShot::FearWindFlameShot(i32 slot, ShotType type, i32 centreX, i32 c
 }
 
 void FearWindFlameShot::Update() {
-    VanishWithTheBoss(*this);
-    ++animCount;
-    FlyThrough(*this);
+    FlameStep(*this, animCount);
 }
 
 void FearWindFlameShot::OnHit(HitResult result) {

@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "sys/keyboard.h"
+#include "view/window_frame.h"
 
 u8 g_signWindowOpen = 0;
 i32 g_signIndex = -1;
@@ -286,19 +287,10 @@ void UpdateSignWindow() {
     }
 }
 
-// The source cell in the system picture of frame cell (c, r) of the grid c0..c1, r0..r1.
-static void DrawFrameCell(i32 s, i32 c, i32 r, i32 c0, i32 c1, i32 r0, i32 r1) {
-    const i32 column = c == c0 ? 0 : c == c1 ? 2 : 1;
-    const i32 row = r == r0 ? 0 : r == r1 ? 2 : 1;
-    DrawSprite(32 * c + s, 32 * r, &g_pictures[PIC_SYSTEM], 32 * column, 32 * row, 32 * column + 32,
-               32 * row + 32);
-}
-
 void DrawSignWindow() {
     if (!g_signWindowOpen) return;
     const i32 s = i32(SignWindowSlide(g_signWindowState, g_signWindowTicks));
-    for (i32 r = 3; r <= 11; ++r)
-        for (i32 c = 4; c <= 15; ++c) DrawFrameCell(s, c, r, 4, 15, 3, 11);
+    DrawWindowFrame(s, 4, 15, 3, 11);
     // The arrow blinks, 18 ticks on and 18 off, once the window stands.
     if (g_signWindowState == 1 && i32(g_signWindowTicks) % 36 < 18)
         DrawSprite(464, 336, &g_pictures[PIC_SYSTEM], 224, 224, 256, 256);
