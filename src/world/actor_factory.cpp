@@ -12,8 +12,14 @@
 #include "actors/blocks.h"
 #include "actors/lifts.h"
 #include "actors/ridden_platforms.h"
+#include "actors/army_maniac.h"
 #include "actors/devil_kid.h"
+#include "actors/little_doll.h"
+#include "actors/plasma_bit.h"
+#include "actors/rune_princess.h"
+#include "actors/salamanders.h"
 #include "actors/shuttle_platforms.h"
+#include "actors/snow_flower.h"
 #include "bosses/devil_papa.h"
 #include "bosses/fear_core.h"
 #include "bosses/giant_jelly.h"
@@ -78,28 +84,28 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {30, 31,     nullptr /* YankeeMonkey */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
     {32, 32,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 0, nullptr},
     {33, 33,     nullptr /* SpringHopperHighJump */,        ENEMY,    SIDE,         0, nullptr},
-    {34, 34,     nullptr /* Salamander */,                  ENEMY,    SIDE,         0, nullptr},
+    {34, 34,     Make<Salamander>,                          ENEMY,    SIDE,         0, nullptr},
     {35, 35,     nullptr /* VampireKidDropper */,           ENEMY,    SIDE,         0, nullptr},
     {36, 36,     nullptr /* Piko */,                        ENEMY,    SIDE,         0, nullptr},
     {37, 37,     nullptr /* PikoCeiling */,                 ENEMY,    SIDE,         0, nullptr},
-    {38, 38,     nullptr /* PlasmaBit */,                   ENEMY,    SIDE,         0, nullptr},
+    {38, 38,     Make<PlasmaBit>,                           ENEMY,    SIDE,         0, nullptr},
     {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
     {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
-    {41, 41,     nullptr /* SalamanderBarrage */,           ENEMY,    SIDE,         0, nullptr},
+    {41, 41,     Make<SalamanderBarrage>,                   ENEMY,    SIDE,         0, nullptr},
     {42, 42,     Make<CirclingShooter>,                     ENEMY,    SIDE,         0, nullptr},
     {43, 43,     nullptr /* VampireKidDiver */,             ENEMY,    SIDE,         0, nullptr},
-    {44, 44,     nullptr /* SnowFlower */,                  ENEMY,    SIDE,         0, nullptr},
-    {45, 47,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {44, 44,     Make<SnowFlower>,                          ENEMY,    SIDE,         0, nullptr},
+    {45, 47,     Make<LittleDoll>,                          ENEMY,    SIDE_VARIANT, 0, nullptr},
     {48, 52,     nullptr /* AirForceKid */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
     {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
     {55, 56,     Make<AirForceKidSpawner>,                  NONE,     VARIANT,      1, nullptr},
-    {57, 57,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {57, 57,     Make<RunePrincess>,                        ENEMY,    SIDE_VARIANT, 0, nullptr},
     {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
     {59, 59,     nullptr /* KidTank */,                     ENEMY,    SIDE,         0, nullptr},
     {60, 60,     nullptr /* StarKid */,                     ENEMY,    SIDE,         0, nullptr},
-    {61, 63,     nullptr /* LittleDoll */,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
-    {64, 64,     nullptr /* RunePrincess */,                ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {65, 67,     nullptr /* ArmyManiac */,                  ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {61, 63,     Make<LittleDoll>,                          ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {64, 64,     Make<RunePrincess>,                        ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {65, 67,     Make<ArmyManiac>,                          ENEMY,    SIDE_VARIANT, 0, nullptr},
     {68, 68,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 1, nullptr},
     {69, 69,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 0, nullptr},
     {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
@@ -135,13 +141,13 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
     {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
     {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},
-    {180, 182,   nullptr /* SummonedLittleDoll */,          ENEMY,    SIDE_VARIANT, 3, nullptr},
+    {180, 182,   Make<SummonedLittleDoll>,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
     {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
     {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
-    {185, 185,   nullptr /* SummonedArmyManiac */,          ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
+    {185, 185,   Make<SummonedArmyManiac>,                  ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
     {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
     {187, 187,   nullptr /* SummonedOccultAntenna */,       ENEMY,    SIDE,         0, nullptr},
-    {188, 188,   nullptr /* SummonedSalamander */,          ENEMY,    SIDE,         0, nullptr},
+    {188, 188,   Make<SummonedSalamander>,                  ENEMY,    SIDE,         0, nullptr},
     {189, 189,   nullptr /* SummonedHologramSphere */,      ENEMY,    SIDE,         0, nullptr},
     {190, 190,   nullptr /* SummonedGoldenArmor */,         ENEMY,    SIDE,         0, nullptr},
 };

@@ -2,9 +2,11 @@
 
 // The headers of the shot classes.
 #include "shots/final_boss_shots.h"
+#include "shots/gun_shots.h"
 #include "shots/little_breath_shots.h"
 #include "shots/piko_head_shot.h"
 #include "shots/rune_saber_shot.h"
+#include "shots/snow_shots.h"
 #include "shots/thrown_shots.h"
 #include "shots/tower_sister_shots.h"
 #include "shots/trap_shots.h"
@@ -20,7 +22,7 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     // type                 class                                further argument
     {SHOT_BONE,             Make<BoneShot>,                      PLAIN},
     {SHOT_ENERGY_BALL,      Make<EnergyBallShot>,                PLAIN},
-    {SHOT_BUSTER_GATLING,   nullptr /* BusterGatlingShot */,     PLAIN},
+    {SHOT_BUSTER_GATLING,   Make<BusterGatlingShot>,             PLAIN},
     {SHOT_STONE,            Make<StoneShot>,                     PLAIN},
     {SHOT_STONE_SHARD,      Make<StoneShardShot>,                PLAIN},
     {SHOT_BOOMERANG,        Make<BoomerangShot>,                 EXTRA},
@@ -33,16 +35,16 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
     {SHOT_GROUND_SHOCK,     Make<GroundShockShot>,               PLAIN},
     {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
-    {SHOT_SNOW_CRYSTAL,     nullptr /* SnowCrystalShot */,       PLAIN},
-    {SHOT_SNOW_CLOUD,       nullptr /* SnowCloudShot */,         EXTRA},
+    {SHOT_SNOW_CRYSTAL,     Make<SnowCrystalShot>,               PLAIN},
+    {SHOT_SNOW_CLOUD,       Make<SnowCloudShot>,                 EXTRA},
     {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
     {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
-    {SHOT_CANNON_SHELL,     nullptr /* CannonShellShot */,       PLAIN},
+    {SHOT_CANNON_SHELL,     Make<CannonShellShot>,               PLAIN},
     {SHOT_PETIT_BREATH,     Make<PetitBreathShot>,               PLAIN},
     {SHOT_PETIT_TORNADO,    Make<PetitTornadoShot>,              EXTRA},
     {SHOT_PETIT_FREEZE,     Make<PetitFreezeShot>,               PLAIN},
-    {SHOT_BULLET,           nullptr /* BulletShot */,            PLAIN},
-    {SHOT_BUSTER_CHARGE,    nullptr /* BusterChargeShot */,      EXTRA},
+    {SHOT_BULLET,           Make<BulletShot>,                    PLAIN},
+    {SHOT_BUSTER_CHARGE,    Make<BusterChargeShot>,              EXTRA},
     {SHOT_ICE_SHARD,        Make<IceShardShot>,                  PLAIN},
     {SHOT_TOWER_SIGNAL,     Make<TowerSignalShot>,               PLAIN},
     {SHOT_TOWER_ORB,        Make<TowerOrbShot>,                  PLAIN},

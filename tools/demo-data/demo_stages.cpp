@@ -19,6 +19,7 @@
 #include "demo_place_events.h"
 #include "demo_place_final.h"
 #include "demo_place_machinery.h"
+#include "demo_place_ranged.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -383,6 +384,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
+            PlaceDemoRanged(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
             PlaceDemoFinalArena(stage, number, area.width, area.height, area.tiles, area.front, area.objects);
