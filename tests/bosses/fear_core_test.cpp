@@ -334,7 +334,6 @@ TEST_F(FearCoreTest, TheFlowersEyeStaysHalfOpenThenOpensAndLeavesWithoutClosing)
 }
 
 TEST_F(FearCoreTest, DrawsSocketPupilAndLidAndBlinksWhileLeaving) {
-    objects::DrawRecorder rec({PIC_CHARSET_31});
     FearCore* e = OpenEye(1);
     e->x = 300.6; // drawn from the truncated corner
     e->y = 180.2;

@@ -508,7 +508,6 @@ TEST_F(HeartOfFearTest, OnceBeatenTheFightStopsAndTheSweepKeepsTheController) {
 }
 
 TEST_F(HeartOfFearTest, DrawsOnlyItsPartsOutsideItsShowsAndTheFaceInTheFlower) {
-    objects::DrawRecorder rec({PIC_SPRITES_1, PIC_CHARSET_31});
     StartFireballRing(h->rings, 1);
     h->rings.partKind[0][0] = RING_PART_FLAME_4;
     g_sysRecord.Clear();

@@ -289,7 +289,6 @@ TEST_F(HeartRingsTest, OnlyFullFlamesAndBallsHurtAndTheFirstByIndexSetsTheFacing
 }
 
 TEST_F(HeartRingsTest, PartsAreDrawnByKindAndRingFromTheShotSheet) {
-    objects::DrawRecorder rec({PIC_SPRITES_1});
     struct Case {
         int ring;
         i32 kind;

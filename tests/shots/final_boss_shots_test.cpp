@@ -138,7 +138,6 @@ TEST_F(FinalBossShotTest, EveryOneVanishesWithoutAnEffectOnceTheBossIsBeaten) {
 }
 
 TEST_F(FinalBossShotTest, DrawsItsFramesFromTheTruncatedCorner) {
-    objects::DrawRecorder rec({PIC_SPRITES_1, PIC_CHARSET_31});
     struct Case {
         ShotType type;
         u32 animCount;
@@ -166,7 +165,8 @@ TEST_F(FinalBossShotTest, DrawsItsFramesFromTheTruncatedCorner) {
         if (auto* f = dynamic_cast<SparkShot*>(s)) f->animTicks = c.animTicks;
         g_sysRecord.Clear();
         s->Draw();
-        const SysBlitRecord* b = objects::DrawRecorder::Only();
+        ASSERT_EQ(g_sysRecord.blits.size(), 1u);
+        const SysBlitRecord* b = &g_sysRecord.blits[0];
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->x, 100 + c.dx);
         EXPECT_EQ(b->y, 100 + c.dy);
