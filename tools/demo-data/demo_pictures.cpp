@@ -5,6 +5,7 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_ending.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
@@ -319,6 +320,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintViewPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintHeroPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintCreaturePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintEndingPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintRangedPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
