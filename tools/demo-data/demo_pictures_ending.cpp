@@ -190,6 +190,20 @@ void PaintEndingStory(const Canvas& c, int sheet) {
     }
 }
 
+// The plate over the credits' still picture: a golden frame with a row of stars.
+void PaintClosingPlate(const Canvas& c) {
+    const Colour gold = {240, 200, 60};
+    c.Oval(144, 368, 400, 464, gold, {170, 120, 30});
+    c.Oval(156, 378, 388, 454, {40, 30, 90}, {20, 10, 50});
+    for (int k = 0; k < 5; ++k) {
+        const int cx = 192 + 40 * k, cy = 416;
+        for (int i = -8; i <= 8; ++i) {
+            c.Set(cx + i, cy, gold), c.Set(cx, cy + i, gold);
+            if (i > -5 && i < 5) c.Set(cx + i, cy + i, gold), c.Set(cx + i, cy - i, gold);
+        }
+    }
+}
+
 } // namespace
 
 void PaintEndingPicture(int slot, int width, int height, uint8_t* rgb) {
@@ -211,6 +225,9 @@ void PaintEndingPicture(int slot, int width, int height, uint8_t* rgb) {
         break;
     case PIC_EVENT:
     case PIC_OPENING: PaintEndingStory(c, slot); break;
+    case PIC_TITLE_1:
+        if (IsKey(c, 272, 416)) PaintClosingPlate(c);
+        break;
     default: break;
     }
 }
