@@ -226,7 +226,6 @@ TEST_F(DepthAssaultTest, TheRingsTurnEvenForwardOddBackward) {
 }
 
 TEST_F(DepthAssaultTest, TheFaceIsDrawnWhileItIsThereAndTheBodyFlashesOverIt) {
-    objects::DrawRecorder rec({PIC_CHARSET_31, PIC_CHARSET_32});
     h->special = FEAR_SPECIAL_DEPTH;
     auto drawnAt = [&](f64 t, u8 phase) {
         h->specialTicks = t;

@@ -124,7 +124,6 @@ TEST_F(FearShowTest, TheEyeLeansTowardTheHeroThenTheStageIsClearedAfter1300) {
 }
 
 TEST_F(FearShowTest, TheShowIsDrawnFromItsClock) {
-    objects::DrawRecorder rec({PIC_CHARSET_31});
     g_bossDefeated = 1;
     h->eyeDriftX = 2.4;
     h->eyeDriftY = -3.2;
@@ -164,7 +163,6 @@ TEST_F(FearShowTest, TheShowIsDrawnFromItsClock) {
 }
 
 TEST_F(FearShowTest, TheIntroBringsTheFaceDownByTheWipesMilliseconds) {
-    objects::DrawRecorder rec({PIC_CHARSET_31});
     g_wipeInActive = 1;
     g_bossDefeated = 1;      // the intro is drawn whatever the fight's state
     g_cameraY = 239 - LOWER; // the view lowered to see the face above the screen
