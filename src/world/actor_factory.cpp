@@ -3,6 +3,11 @@
 #include "bosses/boss_state.h"
 
 // The headers of the actor classes.
+#include "actors/air_force_kids.h"
+#include "actors/lizard_man.h"
+#include "actors/occult_antenna.h"
+#include "actors/spring_hopper.h"
+#include "actors/vampire_kids.h"
 #include "actors/circling_shooter.h"
 #include "actors/guns.h"
 #include "actors/generators.h"
@@ -73,31 +78,31 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {19, 19,     Make<AutoScrollLift>,                      PLATFORM, PLAIN,        0, nullptr},
     {20, 20,     Make<AimedCannon>,                         PLATFORM, PLAIN,        0, nullptr},
     {21, 21,     Make<DevilKid>,                            ENEMY,    SIDE,         0, nullptr},
-    {22, 22,     nullptr /* SpringHopper */,                ENEMY,    SIDE,         0, nullptr},
-    {23, 23,     nullptr /* LizardMan */,                   ENEMY,    SIDE,         0, nullptr},
-    {24, 24,     nullptr /* VampireKid */,                  ENEMY,    SIDE,         0, nullptr},
-    {25, 25,     nullptr /* VampireKidVertical */,          ENEMY,    SIDE,         0, nullptr},
+    {22, 22,     Make<SpringHopper>,                        ENEMY,    SIDE,         0, nullptr},
+    {23, 23,     Make<LizardMan>,                           ENEMY,    SIDE,         0, nullptr},
+    {24, 24,     Make<VampireKid>,                          ENEMY,    SIDE,         0, nullptr},
+    {25, 25,     Make<VampireKidVertical>,                  ENEMY,    SIDE,         0, nullptr},
     {26, 26,     nullptr /* MuscleBuilder */,               ENEMY,    SIDE,         0, nullptr},
     {27, 27,     nullptr /* Guardian */,                    ENEMY,    SIDE,         0, nullptr},
     {28, 28,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
     {29, 29,     nullptr /* OctoJelly */,                   ENEMY,    SIDE,         0, nullptr},
     {30, 31,     nullptr /* YankeeMonkey */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
     {32, 32,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {33, 33,     nullptr /* SpringHopperHighJump */,        ENEMY,    SIDE,         0, nullptr},
+    {33, 33,     Make<SpringHopperHighJump>,                ENEMY,    SIDE,         0, nullptr},
     {34, 34,     Make<Salamander>,                          ENEMY,    SIDE,         0, nullptr},
-    {35, 35,     nullptr /* VampireKidDropper */,           ENEMY,    SIDE,         0, nullptr},
+    {35, 35,     Make<VampireKidDropper>,                   ENEMY,    SIDE,         0, nullptr},
     {36, 36,     nullptr /* Piko */,                        ENEMY,    SIDE,         0, nullptr},
     {37, 37,     nullptr /* PikoCeiling */,                 ENEMY,    SIDE,         0, nullptr},
     {38, 38,     Make<PlasmaBit>,                           ENEMY,    SIDE,         0, nullptr},
-    {39, 39,     nullptr /* OccultAntenna */,               ENEMY,    SIDE,         0, nullptr},
-    {40, 40,     nullptr /* OccultAntennaCaster */,         ENEMY,    SIDE,         0, nullptr},
+    {39, 39,     Make<OccultAntenna>,                       ENEMY,    SIDE,         0, nullptr},
+    {40, 40,     Make<OccultAntennaCaster>,                 ENEMY,    SIDE,         0, nullptr},
     {41, 41,     Make<SalamanderBarrage>,                   ENEMY,    SIDE,         0, nullptr},
     {42, 42,     Make<CirclingShooter>,                     ENEMY,    SIDE,         0, nullptr},
-    {43, 43,     nullptr /* VampireKidDiver */,             ENEMY,    SIDE,         0, nullptr},
+    {43, 43,     Make<VampireKidDiver>,                     ENEMY,    SIDE,         0, nullptr},
     {44, 44,     Make<SnowFlower>,                          ENEMY,    SIDE,         0, nullptr},
     {45, 47,     Make<LittleDoll>,                          ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {48, 52,     nullptr /* AirForceKid */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {53, 54,     nullptr /* AirForceKidCharger */,          ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {48, 52,     Make<AirForceKid>,                         ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {53, 54,     Make<AirForceKidCharger>,                  ENEMY,    SIDE_VARIANT, 1, nullptr},
     {55, 56,     Make<AirForceKidSpawner>,                  NONE,     VARIANT,      1, nullptr},
     {57, 57,     Make<RunePrincess>,                        ENEMY,    SIDE_VARIANT, 0, nullptr},
     {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
@@ -138,15 +143,15 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {166, 171,   nullptr /* BrainGirlSister */,             NONE,     SIDE_VARIANT, 0, nullptr},
     {172, 174,   nullptr /* BrainGirlSister */,             ENEMY,    SIDE_VARIANT, 6, nullptr},
     {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
-    {177, 177,   nullptr /* SummonedSpringHopper */,        ENEMY,    SIDE,         0, nullptr},
-    {178, 178,   nullptr /* SummonedLizardMan */,           ENEMY,    SIDE,         0, nullptr},
+    {177, 177,   Make<SummonedSpringHopper>,                ENEMY,    SIDE,         0, nullptr},
+    {178, 178,   Make<SummonedLizardMan>,                   ENEMY,    SIDE,         0, nullptr},
     {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},
     {180, 182,   Make<SummonedLittleDoll>,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
     {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
     {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
     {185, 185,   Make<SummonedArmyManiac>,                  ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
     {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
-    {187, 187,   nullptr /* SummonedOccultAntenna */,       ENEMY,    SIDE,         0, nullptr},
+    {187, 187,   Make<SummonedOccultAntenna>,               ENEMY,    SIDE,         0, nullptr},
     {188, 188,   Make<SummonedSalamander>,                  ENEMY,    SIDE,         0, nullptr},
     {189, 189,   nullptr /* SummonedHologramSphere */,      ENEMY,    SIDE,         0, nullptr},
     {190, 190,   nullptr /* SummonedGoldenArmor */,         ENEMY,    SIDE,         0, nullptr},

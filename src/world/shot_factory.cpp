@@ -1,6 +1,7 @@
 #include "world/shot_factory.h"
 
 // The headers of the shot classes.
+#include "shots/bubble_torch_signal_shots.h"
 #include "shots/final_boss_shots.h"
 #include "shots/gun_shots.h"
 #include "shots/little_breath_shots.h"
@@ -32,12 +33,12 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_CREEPING_FIRE,    Make<CreepingFireShot>,              PLAIN},
     {SHOT_RUNE_SABER,       Make<RuneSaberShot>,                 EXTRA},
     {SHOT_FIREBALL,         Make<FireballShot>,                  PLAIN},
-    {SHOT_BUBBLE,           nullptr /* BubbleShot */,            PLAIN},
+    {SHOT_BUBBLE,           Make<BubbleShot>,                    PLAIN},
     {SHOT_GROUND_SHOCK,     Make<GroundShockShot>,               PLAIN},
-    {SHOT_TORCH_FIRE,       nullptr /* TorchFireShot */,         PLAIN},
+    {SHOT_TORCH_FIRE,       Make<TorchFireShot>,                 PLAIN},
     {SHOT_SNOW_CRYSTAL,     Make<SnowCrystalShot>,               PLAIN},
     {SHOT_SNOW_CLOUD,       Make<SnowCloudShot>,                 EXTRA},
-    {SHOT_STRANGE_SIGNAL,   nullptr /* StrangeSignalShot */,     PLAIN},
+    {SHOT_STRANGE_SIGNAL,   Make<StrangeSignalShot>,             PLAIN},
     {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
     {SHOT_CANNON_SHELL,     Make<CannonShellShot>,               PLAIN},
     {SHOT_PETIT_BREATH,     Make<PetitBreathShot>,               PLAIN},

@@ -52,6 +52,7 @@ void ScrollCameraCarryingTheHero() {
     g_playerPrevY = g_playerY;
     g_playerCenterX = g_playerX + g_playerWidth / 2;
     g_playerCenterY = g_playerY + g_playerHeight / 2;
+    g_invulnerable = 1, g_invulnerableTicks = 0; // the creatures on the way cannot stop the ride
 }
 
 struct Turn {

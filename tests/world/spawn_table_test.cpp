@@ -250,7 +250,8 @@ TEST_F(SpawnTable, TheFactoryCreatesByItsTableAndClearsActiveForNothing) {
                      OBJ_SUMMONED_KID_TANK, OBJ_PERSIAN_KNIGHT_V1, OBJ_BRAIN_GIRL_SISTER_V7}) {
         objects::UseTestActor(code);
     }
-    g_towerPartState[1] = 4; // part variant 2 destroyed
+    g_towerPartState[1] = 4;                      // part variant 2 destroyed
+    FindActorRow(OBJ_LIZARD_MAN)->make = nullptr; // stands in for a code with no class
     const FactoryCase cases[] = {
         {"a test class with its code", OBJ_DEVIL_KID, true, CONTACT_ENEMY, 0},
         {"code 139: the rotating laser's variant 3", OBJ_ROTATING_LASER_V3, true, CONTACT_PLATFORM, 3},

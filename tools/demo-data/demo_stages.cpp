@@ -17,6 +17,7 @@
 #include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
+#include "demo_place_fliers.h"
 #include "demo_place_final.h"
 #include "demo_place_machinery.h"
 #include "demo_place_ranged.h"
@@ -384,6 +385,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
+            PlaceDemoFliers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoRanged(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
