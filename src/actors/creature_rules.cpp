@@ -2,7 +2,9 @@
 
 #include "bosses/boss_state.h"
 #include "hero/player_state.h"
+#include "platform/asset_manifest.h"
 #include "platform/drawing.h"
+#include "platform/sound.h"
 #include "world/box_move.h"
 #include "world/effects.h"
 #include "world/pickup_list.h"
@@ -73,16 +75,23 @@ bool MarkActorDefeated(const Actor& actor) {
     return true;
 }
 
-HitResult DefeatCreature(Actor& a) {
-    // Two hits in one pass (a shot and a melee box, two shots) reach a creature that is already
-    // defeated but not yet deleted: it scores and drops its loot once.
+HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras) {
+    // A second hit before the table deletes it (a shot and a box in one pass) awards nothing again.
     if (!MarkActorDefeated(a)) return HIT_DESTROYED;
     g_score += u32(a.score);
-    const i32 cx = CreatureCenterX(a);
-    const i32 cy = CreatureCenterY(a);
-    SpawnEffect(EFFECT_DEFEAT, cx, cy);
-    DropLoot(cx, cy);
+    const i32 cx = CreatureCenterX(a), cy = CreatureCenterY(a);
+    SpawnEffect(effect, cx, cy);
+    if (extras & DEFEAT_BURST_SOUND) PlaySoundBuffer(g_sounds[SND_BURST_D]);
+    if (extras & DEFEAT_LOOT) DropLoot(cx, cy);
     return HIT_DESTROYED;
+}
+
+void BurstCreature(Actor& a, EffectType effect) {
+    if (MarkActorDefeated(a)) SpawnEffect(effect, CreatureCenterX(a), CreatureCenterY(a));
+}
+
+HitResult DefeatCreature(Actor& a) {
+    return DefeatCreatureWith(a, EFFECT_DEFEAT, DEFEAT_LOOT);
 }
 
 HitResult TakeOneHit(Actor& a, HitSource source) {
@@ -91,8 +100,7 @@ HitResult TakeOneHit(Actor& a, HitSource source) {
 }
 
 void VanishCreature(Actor& a) {
-    if (!MarkActorDefeated(a)) return;
-    SpawnEffect(EFFECT_DEFEAT, CreatureCenterX(a), CreatureCenterY(a));
+    BurstCreature(a, EFFECT_DEFEAT);
 }
 
 void ClearHitterTags(HitterTags& t) {

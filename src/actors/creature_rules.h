@@ -14,6 +14,7 @@
 #include "platform/app_shell.h"
 #include "platform/display.h"
 #include "platform/types.h"
+#include "world/effects.h"
 #include "world/spawn_table.h"
 
 // A rectangle of a picture: (left, top) to (right, bottom), right and bottom excluded.
@@ -65,6 +66,17 @@ void ReadWalkerSides(u8& onGround, u8& facing);
 // Asks the spawn table to remove the actor. False when its entry was already marked in this pass,
 // so that one removal is rewarded once.
 bool MarkActorDefeated(const Actor& actor);
+// What a defeat may bring besides the flag, the points and the effect.
+enum DefeatExtras : u8 {
+    DEFEAT_PLAIN = 0,
+    DEFEAT_BURST_SOUND = 1, // SND_BURST_D played by the class itself
+    DEFEAT_LOOT = 2,        // one loot roll at the centre
+};
+// A defeat with the class's own effect at the centre: the defeated flag, the points, the effect,
+// then the sound and the loot asked for; HIT_DESTROYED. Once, like the shared defeat.
+HitResult DefeatCreatureWith(Actor& a, EffectType effect, u8 extras);
+// An end without points or loot, with the class's own effect at the centre; once.
+void BurstCreature(Actor& a, EffectType effect);
 // The defeat sequence: the spawn entry's defeated flag, the score, EFFECT_DEFEAT and one loot roll
 // at the centre; HIT_DESTROYED. A creature already defeated in this pass awards nothing again.
 HitResult DefeatCreature(Actor& a);

@@ -87,16 +87,8 @@ void PlasmaBit::Update() {
 HitResult PlasmaBit::TakeHit(i32, HitSource source) {
     if (source == SOURCE_ENEMY_SHOT) return HIT_IGNORED;
     if (barrierUp && source == SOURCE_PLAYER_SHOT) return HIT_IGNORED;
-    // The orb bursts: an explosion in place of the usual defeat puff. Two hits in one pass
-    // award it once.
-    if (!MarkActorDefeated(*this)) return HIT_DESTROYED;
-    g_score += u32(score);
-    const i32 cx = CreatureCenterX(*this);
-    const i32 cy = CreatureCenterY(*this);
-    SpawnEffect(EFFECT_EXPLOSION, cx, cy);
-    PlaySoundBuffer(g_sounds[SND_BURST_D]);
-    DropLoot(cx, cy);
-    return HIT_DESTROYED;
+    // The orb bursts: an explosion in place of the usual defeat puff.
+    return DefeatCreatureWith(*this, EFFECT_EXPLOSION, DEFEAT_BURST_SOUND | DEFEAT_LOOT);
 }
 
 void PlasmaBit::Draw() {

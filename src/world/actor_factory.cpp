@@ -19,12 +19,18 @@
 #include "actors/ridden_platforms.h"
 #include "actors/army_maniac.h"
 #include "actors/devil_kid.h"
+#include "actors/guardian.h"
 #include "actors/little_doll.h"
+#include "actors/muscle_builder.h"
+#include "actors/octo_jelly.h"
+#include "actors/piko.h"
 #include "actors/plasma_bit.h"
 #include "actors/rune_princess.h"
 #include "actors/salamanders.h"
 #include "actors/shuttle_platforms.h"
 #include "actors/snow_flower.h"
+#include "actors/torch_flower.h"
+#include "actors/yankee_monkey.h"
 #include "bosses/devil_papa.h"
 #include "bosses/fear_core.h"
 #include "bosses/giant_jelly.h"
@@ -82,17 +88,17 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {23, 23,     Make<LizardMan>,                           ENEMY,    SIDE,         0, nullptr},
     {24, 24,     Make<VampireKid>,                          ENEMY,    SIDE,         0, nullptr},
     {25, 25,     Make<VampireKidVertical>,                  ENEMY,    SIDE,         0, nullptr},
-    {26, 26,     nullptr /* MuscleBuilder */,               ENEMY,    SIDE,         0, nullptr},
-    {27, 27,     nullptr /* Guardian */,                    ENEMY,    SIDE,         0, nullptr},
-    {28, 28,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 1, nullptr},
-    {29, 29,     nullptr /* OctoJelly */,                   ENEMY,    SIDE,         0, nullptr},
-    {30, 31,     nullptr /* YankeeMonkey */,                ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {32, 32,     nullptr /* TorchFlower */,                 ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {26, 26,     Make<MuscleBuilder>,                       ENEMY,    SIDE,         0, nullptr},
+    {27, 27,     Make<Guardian>,                            ENEMY,    SIDE,         0, nullptr},
+    {28, 28,     Make<TorchFlower>,                         ENEMY,    SIDE_VARIANT, 1, nullptr},
+    {29, 29,     Make<OctoJelly>,                           ENEMY,    SIDE,         0, nullptr},
+    {30, 31,     Make<YankeeMonkey>,                        ENEMY,    SIDE_VARIANT, 0, nullptr},
+    {32, 32,     Make<TorchFlower>,                         ENEMY,    SIDE_VARIANT, 0, nullptr},
     {33, 33,     Make<SpringHopperHighJump>,                ENEMY,    SIDE,         0, nullptr},
     {34, 34,     Make<Salamander>,                          ENEMY,    SIDE,         0, nullptr},
     {35, 35,     Make<VampireKidDropper>,                   ENEMY,    SIDE,         0, nullptr},
-    {36, 36,     nullptr /* Piko */,                        ENEMY,    SIDE,         0, nullptr},
-    {37, 37,     nullptr /* PikoCeiling */,                 ENEMY,    SIDE,         0, nullptr},
+    {36, 36,     Make<Piko>,                                ENEMY,    SIDE,         0, nullptr},
+    {37, 37,     Make<PikoCeiling>,                         ENEMY,    SIDE,         0, nullptr},
     {38, 38,     Make<PlasmaBit>,                           ENEMY,    SIDE,         0, nullptr},
     {39, 39,     Make<OccultAntenna>,                       ENEMY,    SIDE,         0, nullptr},
     {40, 40,     Make<OccultAntennaCaster>,                 ENEMY,    SIDE,         0, nullptr},
@@ -118,7 +124,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {102, 102,   Make<BouncingBoulder>,                     ENEMY,    SIDE,         0, nullptr},
     {103, 110,   Make<DartBlock>,                           HAZARD,   VARIANT,      0, nullptr},
     {111, 114,   Make<WallTurret>,                          PLATFORM, VARIANT,      0, nullptr},
-    {115, 118,   nullptr /* EnemyPikoHead */,               ENEMY,    VARIANT,      0, nullptr},
+    {115, 118,   Make<EnemyPikoHead>,                       ENEMY,    VARIANT,      0, nullptr},
     {119, 120,   Make<BouncingSpark>,                       HAZARD,   VARIANT,      0, nullptr},
     {121, 121,   Make<FireFountain>,                        NONE,     PLAIN,        0, nullptr},
     {122, 123,   Make<OrbitingFireball>,                    HAZARD,   VARIANT,      0, nullptr},
@@ -145,10 +151,10 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {176, 176,   Make<SummonedDevilKid>,                    ENEMY,    SIDE,         0, nullptr},
     {177, 177,   Make<SummonedSpringHopper>,                ENEMY,    SIDE,         0, nullptr},
     {178, 178,   Make<SummonedLizardMan>,                   ENEMY,    SIDE,         0, nullptr},
-    {179, 179,   nullptr /* SummonedOctoJelly */,           ENEMY,    SIDE,         0, nullptr},
+    {179, 179,   Make<SummonedOctoJelly>,                   ENEMY,    SIDE,         0, nullptr},
     {180, 182,   Make<SummonedLittleDoll>,                  ENEMY,    SIDE_VARIANT, 3, nullptr},
-    {183, 183,   nullptr /* SummonedGuardian */,            ENEMY,    SIDE,         0, nullptr},
-    {184, 184,   nullptr /* SummonedOctoJellyRain */,       ENEMY,    SIDE,         0, nullptr},
+    {183, 183,   Make<SummonedGuardian>,                    ENEMY,    SIDE,         0, nullptr},
+    {184, 184,   Make<SummonedOctoJellyRain>,               ENEMY,    SIDE,         0, nullptr},
     {185, 185,   Make<SummonedArmyManiac>,                  ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
     {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
     {187, 187,   Make<SummonedOccultAntenna>,               ENEMY,    SIDE,         0, nullptr},

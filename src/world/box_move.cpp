@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "hero/player_state.h"
-#include "world/effects.h"
-#include "world/pickup_list.h"
+#include "world/block_break.h"
 #include "world/tile_layer.h"
 
 f64 g_moveResultX = 0;
@@ -85,35 +84,6 @@ void TestStep(i32 x0, i32 y0, i32 x1, i32 y1, i32 w, i32 h, SideFlags& flags) {
     }
 }
 
-// Breaks the breakable block at (x, y), if there is one: its loot and effect at the cell centre, 50 points.
-void BreakBlockAt(f64 x, f64 y) {
-    const i32 px = i32(x), py = i32(y);
-    const i32 code = GetTileAtPixel(px, py);
-    if (!IsBreakableTile(code)) return;
-    const i32 tileW = i32(g_tileWidth), tileH = i32(g_tileHeight);
-    const i32 column = px / tileW, row = py / tileH;
-    const i32 centreX = column * tileW + tileW / 2, centreY = row * tileH + tileH / 2;
-    DropBlockLoot(TileCode(code), centreX, centreY);
-    g_tileLayer[column * LAYER_ROWS + row] = TILE_EMPTY;
-    g_score += 50;
-    SpawnEffect(EFFECT_BLOCK_BREAK, centreX, centreY);
-}
-
-// The crushing hero's breaking around the point a step leads to: the cells inside its box, the row
-// below it, the column right of it and the cell diagonally below right. Cells left of and above the
-// box are only reached once the box's own edge enters them.
-void BreakBlocksAround(const MovePoint& q, i32 w, i32 h, bool spareBelow) {
-    const f64 tileW = g_tileWidth, tileH = g_tileHeight;
-    for (f64 x = q.x; x < q.x + w; x += tileW) {
-        for (f64 y = q.y; y < q.y + h; y += tileH) BreakBlockAt(x, y);
-    }
-    if (!spareBelow) {
-        for (f64 x = q.x; x < q.x + w; x += tileW) BreakBlockAt(x, q.y + h);
-    }
-    for (f64 y = q.y; y < q.y + h; y += tileH) BreakBlockAt(q.x + w, y);
-    if (!spareBelow) BreakBlockAt(q.x + w, q.y + h);
-}
-
 enum class Breaking { NONE, MOVING_PASS, SLIDING_PASS };
 
 // Whether the crushing hero leaves the cells below its box alone: on the ground in form 5, and in
@@ -130,7 +100,9 @@ i32 RunSteps(const MovePath& path, i32 w, i32 h, Breaking breaking, SideFlags& f
     for (i32 k = 0; k <= path.lastStep; ++k) {
         const MovePoint& p = path.points[k];
         const MovePoint& q = path.points[k + 1];
-        if (crushing) BreakBlocksAround(q, w, h, spareBelow);
+        // The crushing hero smashes the blocks around the point the step leads to first, so that
+        // the step test already finds them gone.
+        if (crushing) SmashBlocksAroundBox(q.x, q.y, w, h, !spareBelow);
         TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags);
         if (flags.Any()) return k;
     }

@@ -50,9 +50,8 @@ bool HeroBoxTouches(const PlayerHitBox& b, const Actor& a) {
 
 // Breaks the blocks under a box's integer rectangle, 50 points each whoever owns the box.
 void BreakBlocksUnder(i32 x, i32 y, i32 w, i32 h) {
-    ForEachPointUnderBox(x, y, w, h, [](f64 px, f64 py) {
-        if (BreakBlockAtPixel(i32(px), i32(py))) g_score += 50;
-    });
+    ForEachPointUnderBox(x, y, w, h,
+                         [](f64 px, f64 py) { BreakBlockAtPixel(i32(px), i32(py), BLOCK_POINTS); });
 }
 
 f64 Ticks() {

@@ -185,9 +185,8 @@ u8 BreakBlocksAlongShot(i32 ringSlot) {
     for (i32 t = 0; t <= n; ++t) {
         const f64 bx = fromX + dx * t / n, by = fromY + dy * t / n;
         ForEachPointUnderBox(bx, by, w, h, [&](f64 px, f64 py) {
-            if (!BreakBlockAtPixel(i32(px), i32(py))) return;
             // A shot breaks every block on its path, even after its answer marked it.
-            if (s->owner == 1) g_score += 50;
+            if (!BreakBlockAtPixel(i32(px), i32(py), s->owner == 1 ? BLOCK_POINTS : 0)) return;
             if (holds) {
                 s->OnHit(HIT_BLOCK_BROKEN);
                 holds = StillHolds(ringSlot, s);

@@ -24,6 +24,7 @@
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/pause_control.h"
+#include "world/spawn_table.h"
 #include "world/tile_layer.h"
 #include "view/sign_window.h"
 #include "view/view_fixture.h"
@@ -182,9 +183,23 @@ bool GapAhead(int dir) {
     return false;
 }
 
+// Whether a creature that hurts stands within the next three tiles in the walking direction, at
+// the hero's height.
+bool CreatureAhead(int dir) {
+    const f64 front = dir > 0 ? g_playerX + g_playerWidth : g_playerX;
+    for (const SpawnEntry& e : g_spawnTable) {
+        const Actor* a = e.active ? e.object : nullptr;
+        if (!a || (a->contactKind != CONTACT_ENEMY && a->contactKind != CONTACT_HAZARD)) continue;
+        const f64 near = dir > 0 ? a->x - front : front - (a->x + a->w);
+        const bool level = a->y < g_playerY + g_playerHeight && a->y + a->h > g_playerY;
+        if (level && near >= 0 && near < 96) return true;
+    }
+    return false;
+}
+
 // Walks the hero to a marker of the area as a player would: holding left or right, jumping over
-// gaps in the floor and whatever stops him, then pressing up in front of the marker. False if he
-// never gets there.
+// gaps in the floor, creatures in his way and whatever stops him, then pressing up in front of the marker.
+// False if he never gets there.
 bool WalkToMarker(int index) {
     const Marker& m = g_markers[index];
     if (!m.present) return false;
@@ -209,7 +224,8 @@ bool WalkToMarker(int index) {
         stuck = g_playerX == lastX && Playing() ? stuck + 1 : 0;
         lastX = g_playerX;
         const bool blocked = stuck > 10;
-        const bool gap = held && g_playerOnGround && GapAhead(held == VK_RIGHT_KEY ? 1 : -1);
+        const int dir = held == VK_RIGHT_KEY ? 1 : -1;
+        const bool gap = held && g_playerOnGround && (GapAhead(dir) || CreatureAhead(dir));
         if (!jumpPasses && Playing() && g_playerOnGround && (blocked || gap)) {
             harness::PressKey('X'); // a long press jumps high and far
             jumpPasses = 24;

@@ -14,6 +14,7 @@
 
 #include "demo_files.h"
 #include "demo_hero_course.h"
+#include "demo_place_brawlers.h"
 #include "demo_place_bosses.h"
 #include "demo_place_creatures.h"
 #include "demo_place_events.h"
@@ -41,7 +42,7 @@ constexpr int OBJ_G_CHIP = 192;
 constexpr int OBJ_HEART = 195;
 constexpr int OBJ_SOUL = 197;
 constexpr int OBJ_KEY_1 = 198;
-const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36};
+const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36}; // the first is the devil kid
 
 constexpr int MAX_SIZE = 500;
 
@@ -289,7 +290,11 @@ void FurnishFloor(int stage, Area& area) {
         if (at < 0 || at >= c + 9) continue;
         switch (k++ % 5) {
         case 0:
-        case 3: area.Object(at, walk) = CREATURES[size_t(stage + k) % std::size(CREATURES)]; break;
+        case 3:
+            // The first stage is where a player learns to walk, jump and possess: devil kids only.
+            area.Object(at, walk) =
+                stage == 1 ? CREATURES[0] : CREATURES[size_t(stage + k) % std::size(CREATURES)];
+            break;
         case 1: area.Object(at, walk) = k % 4 == 1 ? OBJ_HEART : OBJ_SOUL; break;
         case 2:
             // Star blocks high enough to walk under, as long as nothing else is there.
@@ -385,6 +390,7 @@ bool WriteDemoStages(const std::string& folder) {
             PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
                                area.busy);
+            PlaceDemoBrawlers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoFliers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             PlaceDemoRanged(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
             FurnishFloor(stage, area);
