@@ -88,7 +88,7 @@ TEST(DemoStages, EveryStartStandsOnAFloor) {
 struct BossArena {
     int stage, area, code;
 };
-const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}, {42, 2, 155}};
+const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}, {41, 21, 154}, {42, 2, 155}};
 
 const BossArena* ArenaOf(int stage) {
     for (const BossArena& a : BOSS_ARENAS)

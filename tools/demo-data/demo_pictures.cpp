@@ -6,6 +6,7 @@
 #include "demo_pictures.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_ending.h"
+#include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
@@ -324,6 +325,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintEndingPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintFlierPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintRangedPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintFatherPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }

@@ -21,6 +21,7 @@ const DemoBoss BOSSES[] = {
     {10, 161, 12}, // the giant jelly
     {15, 162, 14}, // the red father devil
     {27, 164, 14}, // the blue father devil
+    {41, 154, 13}, // the possessed emperor in the father's room
 };
 
 constexpr int TILE_WALL = 97;
