@@ -17,7 +17,7 @@
 #include "flow/wipes.h"
 #include "hero/player_state.h"
 #include "platform/sound.h"
-#include "scenario_steps.h"
+#include "support/scenario_steps.h"
 #include "scenes/credits_scene.h"
 #include "scenes/ending_scene.h"
 #include "scenes/story_scenes.h"
@@ -56,7 +56,7 @@ void GuardedPass() {
 }
 
 TEST(EndingPlaythrough, TheLastBossFallsTheEndingIsToldAndTheCreditsEndTheGame) {
-    const std::string folder = DemoFolderWithOwnSave("ending-playthrough");
+    const std::string folder = harness::DemoFolderWithOwnSave("ending-playthrough");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
 
@@ -86,8 +86,8 @@ TEST(EndingPlaythrough, TheLastBossFallsTheEndingIsToldAndTheCreditsEndTheGame) 
 
     // One hit left: the depth assault is the first special and starts once nothing runs.
     g_fearCoreHitsLeft = 1;
-    for (int pass = 0; pass < 5000 && !(Controller()->special == FEAR_SPECIAL_DEPTH &&
-                                        Controller()->specialTicks > 600);
+    for (int pass = 0;
+         pass < 5000 && !(Controller()->special == FEAR_SPECIAL_DEPTH && Controller()->specialTicks > 600);
          ++pass)
         GuardedPass();
     ASSERT_EQ(Controller()->special, FEAR_SPECIAL_DEPTH);

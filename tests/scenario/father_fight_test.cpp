@@ -17,7 +17,6 @@
 #include "flow/form_params.h"
 #include "flow/frame_dispatch.h"
 #include "flow/markers.h"
-#include "flow/stage_events_fixture.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
 #include "flow/wipes.h"
@@ -25,7 +24,7 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "scenario_steps.h"
+#include "support/scenario_steps.h"
 #include "scenes/story_scenes.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
@@ -188,7 +187,7 @@ void BeatHim() {
 }
 
 TEST(FatherFight, TheFirstDefeatLeadsThroughTheEventAndTheRematchClearsTheStage) {
-    const std::string folder = events_fixture::DemoFolder("father-fight");
+    const std::string folder = harness::DemoFolderWithOwnSave("father-fight");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     g_highestStage = 40;

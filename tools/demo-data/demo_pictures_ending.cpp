@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstddef>
 
+#include "demo_canvas.h"
 #include "platform/asset_manifest.h"
 #include "scenes/ending_pictures.h"
 
 namespace {
 
-struct Colour {
-    uint8_t r, g, b;
-};
+using demo::Canvas;
+using demo::KEY;
+using Colour = demo::Rgb;
 
-constexpr Colour KEY = {0, 0, 143};
 constexpr Colour BLACK = {0, 0, 0};
 constexpr Colour WHITE = {255, 255, 255};
 constexpr Colour FACE = {92, 40, 120};
@@ -26,41 +26,28 @@ Colour Mix(Colour a, Colour b, double f) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
 
-struct Canvas {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Colour c) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Colour c) const {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    // The ellipse inscribed in a box, shaded from its centre outward.
-    void Oval(int x0, int y0, int x1, int y1, Colour inner, Colour outer) const {
-        const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, rx = (x1 - x0) / 2.0, ry = (y1 - y0) / 2.0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
-                if (d <= 1) Set(x, y, Mix(inner, outer, d));
-            }
-    }
-};
+// The ellipse inscribed in a box, shaded from its centre outward.
+void Oval(const Canvas& c, int x0, int y0, int x1, int y1, Colour inner, Colour outer) {
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, rx = (x1 - x0) / 2.0, ry = (y1 - y0) / 2.0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
+            if (d <= 1) c.Set(x, y, Mix(inner, outer, d));
+        }
+}
 
 // A face frame: a wide dark mass with horns and a mouth of fangs; `open` widens the mouth.
 void PaintFace(const Canvas& c, int top, int bottom, double open) {
     c.Fill(0, top, 352, bottom, KEY);
     const int h = bottom - top;
-    c.Oval(16, top + 8, 336, bottom, FACE, FACE_DARK);
+    Oval(c, 16, top + 8, 336, bottom, FACE, FACE_DARK);
     for (int i = 0; i < 40; ++i) { // horns
         const int w = 20 - i / 2;
         c.Fill(40 + i / 2, top + 40 - i, 40 + i / 2 + w, top + 41 - i, FACE_DARK);
         c.Fill(312 - i / 2 - w, top + 40 - i, 312 - i / 2, top + 41 - i, FACE_DARK);
     }
     const int mouthTop = top + h - 26, mouthBottom = mouthTop + int(10 + 14 * open);
-    c.Oval(96, mouthTop, 256, mouthBottom, BLACK, BLOOD);
+    Oval(c, 96, mouthTop, 256, mouthBottom, BLACK, BLOOD);
     for (int f = 0; f < 8; ++f) // fangs
         for (int i = 0; i < 10; ++i)
             c.Fill(104 + 18 * f + i / 2, mouthTop + i, 114 + 18 * f - i / 2, mouthTop + i + 1, FANG);
@@ -72,15 +59,15 @@ void PaintFaceSheet(const Canvas& c) {
     PaintFace(c, 304, 480, 1.0);
     // The socket: a red-rimmed hollow.
     c.Fill(424, 0, 496, 56, KEY);
-    c.Oval(424, 0, 496, 56, BLACK, BLOOD);
+    Oval(c, 424, 0, 496, 56, BLACK, BLOOD);
     // Pupils: a slit that widens frame by frame; the charged row glows red.
     for (int f = 0; f < 4; ++f)
         for (int row = 0; row < 2; ++row) {
             const int l = 360 + 32 * f, t = row == 0 ? 292 : 332;
             c.Fill(l, t, l + 24, t + 32, KEY);
-            c.Oval(l, t, l + 24, t + 32, row == 0 ? IRIS : Colour{255, 90, 60},
-                   row == 0 ? Colour{200, 120, 20} : BLOOD);
-            c.Oval(l + 10 - f, t + 4, l + 14 + f, t + 28, BLACK, BLACK);
+            Oval(c, l, t, l + 24, t + 32, row == 0 ? IRIS : Colour{255, 90, 60},
+                 row == 0 ? Colour{200, 120, 20} : BLOOD);
+            Oval(c, l + 10 - f, t + 4, l + 14 + f, t + 28, BLACK, BLACK);
         }
     // Lids: 0 open (only lashes), 4 shut.
     for (int k = 0; k < 5; ++k) {
@@ -113,15 +100,15 @@ void PaintFaceSheet(const Canvas& c) {
 void PaintBody(const Canvas& c, int l, int t, int r, int b) {
     const int w = r - l, h = b - t;
     c.Fill(l, t, r, b, KEY);
-    c.Oval(l, t + h / 8, l + w * 6 / 10, t + h * 7 / 10, FACE, FACE_DARK);
-    c.Oval(l + w * 4 / 10, t + h / 8, r, t + h * 7 / 10, FACE, FACE_DARK);
+    Oval(c, l, t + h / 8, l + w * 6 / 10, t + h * 7 / 10, FACE, FACE_DARK);
+    Oval(c, l + w * 4 / 10, t + h / 8, r, t + h * 7 / 10, FACE, FACE_DARK);
     for (int y = t + h * 4 / 10; y < b; ++y) { // the heart's point
         const double f = double(y - t - h * 4 / 10) / (h * 6 / 10);
         const int half = int((1 - f) * w * 0.46);
         c.Fill(l + w / 2 - half, y, l + w / 2 + half, y + 1, Mix(FACE, FACE_DARK, f));
     }
-    c.Oval(l + w * 4 / 10, t + h * 3 / 10, l + w * 6 / 10, t + h * 5 / 10, IRIS, BLOOD);
-    c.Oval(l + w * 47 / 100, t + h * 32 / 100, l + w * 53 / 100, t + h * 48 / 100, BLACK, BLACK);
+    Oval(c, l + w * 4 / 10, t + h * 3 / 10, l + w * 6 / 10, t + h * 5 / 10, IRIS, BLOOD);
+    Oval(c, l + w * 47 / 100, t + h * 32 / 100, l + w * 53 / 100, t + h * 48 / 100, BLACK, BLACK);
 }
 
 // A flame-ring sprite: a flame rising from its base, orange for the even rings, blue for the odd.
@@ -130,7 +117,7 @@ void PaintFlame(const Canvas& c, int l, int t, int r, int b, bool odd) {
     const Colour rim = odd ? Colour{40, 90, 230} : Colour{230, 70, 20};
     const int w = r - l, h = b - t;
     c.Fill(l, t, r, b, KEY);
-    c.Oval(l, t + h / 3, r, b, core, rim);
+    Oval(c, l, t + h / 3, r, b, core, rim);
     for (int y = t; y < t + h / 2; ++y) { // the tongue
         const double f = double(y - t) / (h / 2.0);
         const int half = int(f * w * 0.35);
@@ -172,19 +159,19 @@ void PaintEndingStory(const Canvas& c, int sheet) {
         const int w = p.right - p.left, h = p.bottom - p.top;
         if (w > h) {
             for (int i = 0; i < 6; ++i)
-                c.Oval(p.left + i * w / 8, p.top + h / 4 + (i % 2) * 10, p.left + i * w / 8 + w / 4,
-                       p.top + h / 4 + (i % 2) * 10 + h / 2, Mix(FACE, KEY, i / 7.0), FACE_DARK);
+                Oval(c, p.left + i * w / 8, p.top + h / 4 + (i % 2) * 10, p.left + i * w / 8 + w / 4,
+                     p.top + h / 4 + (i % 2) * 10 + h / 2, Mix(FACE, KEY, i / 7.0), FACE_DARK);
         } else {
             const Colour gold = {240, 200, 60};
-            c.Oval(p.left, p.top + h / 2, p.right, p.bottom, {180, 30, 50}, {110, 10, 30}); // cushion
+            Oval(c, p.left, p.top + h / 2, p.right, p.bottom, {180, 30, 50}, {110, 10, 30}); // cushion
             c.Fill(p.left + w / 6, p.top + h / 3, p.right - w / 6, p.top + h / 2 + 8, gold);
             for (int k = 0; k < 3; ++k) {
                 const int cx = p.left + w / 6 + k * (w * 2 / 6);
                 for (int i = 0; i < 24; ++i)
                     c.Fill(cx - (24 - i) / 3, p.top + h / 3 - 24 + i, cx + (24 - i) / 3 + 1,
                            p.top + h / 3 - 23 + i, gold);
-                c.Oval(cx - 5, p.top + h / 3 - 30, cx + 5, p.top + h / 3 - 20, {120, 220, 255},
-                       {40, 120, 200});
+                Oval(c, cx - 5, p.top + h / 3 - 30, cx + 5, p.top + h / 3 - 20, {120, 220, 255},
+                     {40, 120, 200});
             }
         }
     }
@@ -193,8 +180,8 @@ void PaintEndingStory(const Canvas& c, int sheet) {
 // The plate over the credits' still picture: a golden frame with a row of stars.
 void PaintClosingPlate(const Canvas& c) {
     const Colour gold = {240, 200, 60};
-    c.Oval(144, 368, 400, 464, gold, {170, 120, 30});
-    c.Oval(156, 378, 388, 454, {40, 30, 90}, {20, 10, 50});
+    Oval(c, 144, 368, 400, 464, gold, {170, 120, 30});
+    Oval(c, 156, 378, 388, 454, {40, 30, 90}, {20, 10, 50});
     for (int k = 0; k < 5; ++k) {
         const int cx = 192 + 40 * k, cy = 416;
         for (int i = -8; i <= 8; ++i) {

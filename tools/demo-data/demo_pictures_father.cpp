@@ -5,6 +5,7 @@
 // each of them: the steel armour with its helmet and a sword on the side it faces, the small purple
 // body on foot, and the sword's arcs, the spear glow and the spears in gold.
 #include "demo_pictures_father.h"
+#include "demo_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,23 +14,10 @@
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
-constexpr Rgb KEY = {0, 0, 143};
+using demo::KEY;
+using demo::Rgb;
 
-struct Canvas {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Rgb c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
+struct Canvas : demo::Canvas {
     // An ellipse inside (x0, y0)-(x1, y1), filled or as a ring `thick` px wide.
     void Ellipse(int x0, int y0, int x1, int y1, Rgb c, double thick = 0) {
         const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, rx = (x1 - x0) / 2.0, ry = (y1 - y0) / 2.0;
@@ -190,7 +178,7 @@ void PaintBossSheet(Canvas& c, int slot) {
 
 bool PaintFatherPicture(int slot, int width, int height, uint8_t* rgb) {
     if (width < 512 || height < 480) return false;
-    Canvas c{width, height, rgb};
+    Canvas c{{width, height, rgb}};
     switch (slot) {
     case PIC_CHARSET_26:
     case PIC_CHARSET_28:
