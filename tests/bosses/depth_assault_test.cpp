@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bosses/heart_of_fear.h"
-#include "fear_fixture.h"
+#include "fear_controller_fixture.h"
 #include "flow/stage_flow.h"
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
@@ -19,25 +19,13 @@ using bosses::TICKS_PER_PASS;
 
 namespace {
 
-constexpr int SLOT = 3;
-
 bool SameRect(const SysRect& r, int left, int top, int right, int bottom) {
     return r.left == left && r.top == top && r.right == right && r.bottom == bottom;
 }
 constexpr int BODY = 8;
 
-class DepthAssaultTest : public FearTest {
+class DepthAssaultTest : public FearControllerTest {
   protected:
-    HeartOfFear* h = nullptr;
-
-    void SetUp() override {
-        FearTest::SetUp();
-        ProbeShots();
-        ProbeActors();
-        PlaceHero(100, 400);
-        g_spawnTable[SLOT].code = OBJ_HEART_OF_FEAR;
-        h = objects::Place(SLOT, new HeartOfFear(320, 0, CONTACT_NONE, SLOT, 0));
-    }
     // The controller with three hits left and nothing running: it starts the depth assault itself.
     void StartAssault() {
         g_fearCoreHitsLeft = 3;

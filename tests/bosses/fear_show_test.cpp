@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bosses/heart_of_fear.h"
-#include "fear_fixture.h"
+#include "fear_controller_fixture.h"
 #include "flow/save_file.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
@@ -20,7 +20,6 @@ using bosses::TICKS_PER_PASS;
 
 namespace {
 
-constexpr int SLOT = 3;
 constexpr int LOWER = 200;
 
 struct Piece {
@@ -35,18 +34,8 @@ std::vector<Piece> Drawn() {
     return out;
 }
 
-class FearShowTest : public FearTest {
+class FearShowTest : public FearControllerTest {
   protected:
-    HeartOfFear* h = nullptr;
-
-    void SetUp() override {
-        FearTest::SetUp();
-        ProbeShots();
-        ProbeActors();
-        PlaceHero(100, 400);
-        g_spawnTable[SLOT].code = OBJ_HEART_OF_FEAR;
-        h = objects::Place(SLOT, new HeartOfFear(320, 0, CONTACT_NONE, SLOT, 0));
-    }
     int Puffs() const {
         int n = 0;
         for (const Effect& e : g_effects) n += e.type == EFFECT_PUFF;
