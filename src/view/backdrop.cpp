@@ -4,6 +4,7 @@
 #include "hero/player_move.h"
 #include "platform/asset_manifest.h"
 #include "platform/drawing.h"
+#include "view/final_backdrop.h"
 #include "world/tile_layer.h"
 
 u32 g_backdropKind = 0;
@@ -358,6 +359,7 @@ void DrawBackdrop() {
         DrawKind25Particles();
         break;
     case 26: FillUniform(v, PIC_PANORAMA_1, {160, 0, 192, 32}); break;
-    default: break; // nothing: the black back buffer shows (kind 27 belongs to the final battle)
+    case 27: DrawFinalBattleBackdrop(); break;
+    default: break; // nothing: the black back buffer shows
     }
 }

@@ -497,10 +497,12 @@ TEST_F(HeartOfFearTest, CorePatternsLast320TicksAndPattern5Lasts360) {
 TEST_F(HeartOfFearTest, OnceBeatenTheFightStopsAndTheSweepKeepsTheController) {
     StartFlameRing(h->rings, 1);
     Step(3);
-    const f64 t = h->rings.ringTicks[K(RING_FLAME)];
+    EXPECT_GT(h->rings.ringTicks[K(RING_FLAME)], 0);
     g_bossDefeated = 1;
     Step(50);
-    EXPECT_EQ(h->rings.ringTicks[K(RING_FLAME)], t);
+    // The defeat show clears the rings at once and nothing of the fight runs again.
+    EXPECT_EQ(h->rings.ringLevel[K(RING_FLAME)], 0);
+    EXPECT_EQ(h->rings.ringTicks[K(RING_FLAME)], 0);
     EXPECT_EQ(g_defeatedBossSlot, SLOT);
     EXPECT_TRUE(g_shotsAsked.empty());
 }

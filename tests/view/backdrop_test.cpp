@@ -28,7 +28,7 @@ class Backdrop : public ViewTest {
 };
 
 TEST_F(Backdrop, KindsOutsideTheDesignDrawNothing) {
-    for (u32 kind : {0u, 8u, 9u, 10u, 27u, 28u, 99u, 0xFFFFFFFFu}) {
+    for (u32 kind : {0u, 8u, 9u, 10u, 28u, 99u, 0xFFFFFFFFu}) {
         Show(kind, 40, 30, 600, 400);
         EXPECT_TRUE(g_sysRecord.blits.empty()) << kind;
     }

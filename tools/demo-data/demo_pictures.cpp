@@ -6,6 +6,7 @@
 #include "demo_pictures.h"
 #include "demo_canvas.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_ending.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
@@ -319,6 +320,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintHeroPicture(file.slot, img.width, img.height, img.rgb);
         PaintCreaturePicture(file.slot, img.width, img.height, img.rgb);
         PaintStrongestPicture(file.slot, img.width, img.height, img.rgb);
+        PaintEndingPicture(file.slot, img.width, img.height, img.rgb);
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
