@@ -10,6 +10,7 @@
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
 #include "demo_pictures_view.h"
+#include "demo_pictures_markers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,6 +319,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         }
         PaintScenePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintViewPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintMarkerPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintHeroPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintCreaturePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
         PaintFlierPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));

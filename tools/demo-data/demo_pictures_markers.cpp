@@ -1,0 +1,87 @@
+#include "demo_pictures_markers.h"
+
+#include <cstddef>
+
+#include "platform/asset_manifest.h"
+
+namespace {
+
+struct Colour {
+    uint8_t r, g, b;
+};
+
+constexpr Colour KEY = {0, 0, 143}; // the sprite sheet's see-through colour
+constexpr Colour WOOD = {170, 110, 55};
+constexpr Colour WOOD_DARK = {100, 60, 30};
+constexpr Colour BOARD = {235, 215, 160};
+constexpr Colour INK = {80, 50, 30};
+constexpr Colour STONE = {120, 120, 135};
+constexpr Colour STONE_DARK = {70, 70, 85};
+constexpr Colour GOLD = {230, 190, 70};
+constexpr Colour RED = {200, 50, 50};
+constexpr Colour IRON = {90, 95, 110};
+
+struct Canvas {
+    int width, height;
+    uint8_t* rgb;
+    void Set(int x, int y, Colour c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    }
+    void Fill(int x0, int y0, int x1, int y1, Colour c) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) Set(x, y, c);
+    }
+    void Outline(int x0, int y0, int x1, int y1, Colour c) {
+        for (int x = x0; x < x1; ++x) Set(x, y0, c), Set(x, y1 - 1, c);
+        for (int y = y0; y < y1; ++y) Set(x0, y, c), Set(x1 - 1, y, c);
+    }
+};
+
+// A 64 x 64 signboard on a post: a light board with lines of writing.
+void Signboard(Canvas& c, int x, int y) {
+    c.Fill(x, y, x + 64, y + 64, KEY);
+    c.Fill(x + 28, y + 36, x + 36, y + 64, WOOD);
+    c.Fill(x + 6, y + 6, x + 58, y + 40, WOOD_DARK);
+    c.Fill(x + 9, y + 9, x + 55, y + 37, BOARD);
+    for (int line = 0; line < 3; ++line)
+        c.Fill(x + 14, y + 14 + 8 * line, x + 50 - 6 * line, y + 17 + 8 * line, INK);
+}
+
+// A 64 x 64 arched doorway in a stone frame; `leaf` fills the opening, `knob` marks its handle.
+void Doorway(Canvas& c, int x, int y, Colour leaf, Colour knob) {
+    c.Fill(x, y, x + 64, y + 64, KEY);
+    for (int row = 0; row < 64; ++row) {
+        // The arch: the top twelve rows narrow towards the top.
+        const int inset = row < 12 ? (12 - row) : 0;
+        c.Fill(x + 6 + inset, y + row, x + 58 - inset, y + row + 1, STONE);
+        if (row >= 6) {
+            const int inner = row < 18 ? (18 - row) : 0;
+            c.Fill(x + 14 + inner, y + row, x + 50 - inner, y + row + 1, leaf);
+        }
+    }
+    c.Outline(x + 6, y + 12, x + 58, y + 64, STONE_DARK);
+    c.Fill(x + 40, y + 38, x + 45, y + 43, knob);
+}
+
+// The six-key door, shut: an iron door with a padlock.
+void LockedDoor(Canvas& c, int x, int y) {
+    Doorway(c, x, y, IRON, IRON);
+    for (int bar = 0; bar < 3; ++bar)
+        c.Fill(x + 14, y + 24 + 12 * bar, x + 50, y + 27 + 12 * bar, STONE_DARK);
+    c.Fill(x + 24, y + 34, x + 40, y + 48, GOLD);
+    c.Outline(x + 27, y + 26, x + 37, y + 35, GOLD);
+    c.Fill(x + 31, y + 38, x + 33, y + 44, INK);
+}
+
+} // namespace
+
+void PaintMarkerPicture(int slot, int width, int height, uint8_t* rgb) {
+    if (slot != PIC_SPRITES_1 || width < 384 || height < 448) return;
+    Canvas c{width, height, rgb};
+    Signboard(c, 0, 384);
+    LockedDoor(c, 192, 384);
+    Doorway(c, 256, 384, RED, GOLD);       // the last door of an area
+    Doorway(c, 320, 384, WOOD_DARK, GOLD); // every other door, and the six-key door once open
+}
