@@ -34,6 +34,7 @@
 #include "bosses/devil_papa.h"
 #include "bosses/fear_core.h"
 #include "bosses/giant_jelly.h"
+#include "bosses/nubo_papa.h"
 #include "bosses/heart_of_fear.h"
 
 namespace {
@@ -136,7 +137,7 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {144, 149,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 1, TowerPartStands},
     {150, 150,   nullptr /* OccultTowerPart */,             HAZARD,   SIDE_VARIANT, 7, nullptr},
     {151, 153,   Make<DevilPapa>,                           ENEMY,    SIDE_VARIANT, 3, nullptr},
-    {154, 154,   nullptr /* NuboPapa */,                    ENEMY,    SIDE,         0, nullptr},
+    {154, 154,   Make<NuboPapa>,                            ENEMY,    SIDE,         0, nullptr},
     {155, 155,   Make<HeartOfFear>,                          NONE,     SIDE,         0, nullptr},
     {156, 156,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 1, nullptr},
     {157, 157,   Make<FearCore>,                             HAZARD,   SIDE_VARIANT, 0, nullptr},

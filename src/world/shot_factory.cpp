@@ -2,6 +2,7 @@
 
 // The headers of the shot classes.
 #include "shots/bubble_torch_signal_shots.h"
+#include "shots/father_shots.h"
 #include "shots/final_boss_shots.h"
 #include "shots/gun_shots.h"
 #include "shots/little_breath_shots.h"
@@ -52,10 +53,10 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_ROLLING_BOMB,     Make<RollingBombShot>,               PLAIN},
     {SHOT_BIG_TORNADO,      Make<BigTornadoShot>,                EXTRA},
     {SHOT_CANNON_FLAME,     Make<CannonFlameShot>,               PLAIN},
-    {SHOT_SUMMON_ORB,       nullptr /* SummonOrbShot */,         EXTRA},
-    {SHOT_BEAM_PILLAR,      nullptr /* BeamPillarShot */,        BEAM_FLAG},
-    {SHOT_PAPA_ORB,         nullptr /* PapaOrbShot */,           PLAIN},
-    {SHOT_SPEAR,            nullptr /* SpearShot */,             PLAIN},
+    {SHOT_SUMMON_ORB,       Make<SummonOrbShot>,                 EXTRA},
+    {SHOT_BEAM_PILLAR,      Make<BeamPillarShot>,                BEAM_FLAG},
+    {SHOT_PAPA_ORB,         Make<PapaOrbShot>,                   PLAIN},
+    {SHOT_SPEAR,            Make<SpearShot>,                     PLAIN},
     {SHOT_FEAR_FLAME,       Make<FearFlameShot>,                 PLAIN},
     {SHOT_FEAR_WIND_FLAME,  Make<FearWindFlameShot>,             PLAIN},
     {SHOT_FEAR_FIREBALL,    Make<FearFireballShot>,              PLAIN},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "actors/air_force_kids.h"
@@ -20,17 +19,6 @@
 #include "world/spawn_table.h"
 
 namespace {
-
-// The demo data seen through links, with a save folder of its own.
-std::string StageFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("fliers-in-stage");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
 
 // The first stage whose starting area holds a five-kid squadron, or 0.
 u32 StageWithASquadron() {
@@ -48,7 +36,7 @@ u32 StageWithASquadron() {
 TEST(FliersInStage, ASquadronLeaderBringsItsFourCompanionsWhenItComesIntoView) {
     const u32 stage = StageWithASquadron();
     ASSERT_NE(stage, 0u) << "no stage starts in an area with a squadron";
-    ASSERT_TRUE(harness::Boot(StageFolder()));
+    ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("fliers-in-stage")));
     ASSERT_EQ(harness::StepPasses(2), 2);
     g_stage = stage;
     StartStage();

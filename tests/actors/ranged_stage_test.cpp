@@ -3,7 +3,6 @@
 // look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/little_doll.h"
@@ -19,34 +18,16 @@
 #include "shots/snow_shots.h"
 #include "shots/thrown_shots.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "view/sign_window.h"
 #include "world/shot_ring.h"
 #include "world/spawn_table.h"
 
 namespace {
 
-// A program folder that sees the demo data through links and keeps its own save folder.
-std::string ScenarioFolder(const char* name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
+using scenario::Playing;
+using scenario::PutHero;
+using scenario::StepUntil;
 
 template <class T> T* FirstLive() {
     for (SpawnEntry& e : g_spawnTable)
@@ -61,15 +42,6 @@ const SpawnEntry* PlacedEntry(i32 code) {
     return nullptr;
 }
 
-// Puts the hero at a world point, his box's bottom on y; the camera follows him in the pass.
-void PutHero(f64 x, f64 bottom) {
-    g_playerX = g_playerPrevX = x;
-    g_playerY = g_playerPrevY = bottom - g_playerHeight;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
-}
-
 int EnemyFireTraps() {
     int n = 0;
     for (const ShotSlot& s : g_shotRing)
@@ -79,7 +51,7 @@ int EnemyFireTraps() {
 
 // Boots on the demo data and starts the stage as the world map does, past any welcome text.
 void StartStageNumber(int stage, const char* name) {
-    ASSERT_TRUE(harness::Boot(ScenarioFolder(name)));
+    ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave(name)));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     g_stage = u32(stage);
     StartStage();

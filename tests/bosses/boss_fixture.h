@@ -82,7 +82,7 @@ inline Actor* MakeProbeActor(const ActorArgs& a) {
 class BossTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(harness::Boot(events_fixture::DemoFolder("bosses")));
+        ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("bosses")));
         ASSERT_EQ(harness::StepPasses(2), 2); // the loading frame, then start-up and the title
         ResetStageState();
         objects::MakeArea(20, 15);

@@ -88,7 +88,7 @@ TEST(DemoStages, EveryStartStandsOnAFloor) {
 struct BossArena {
     int stage, area, code;
 };
-const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}, {42, 2, 155}};
+const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}, {41, 21, 154}, {42, 2, 155}};
 
 const BossArena* ArenaOf(int stage) {
     for (const BossArena& a : BOSS_ARENAS)
@@ -116,6 +116,31 @@ TEST(DemoStages, EveryStageEndsAtOneGoalGateOrItsBoss) {
         EXPECT_EQ(bosses, 1) << "stage " << stage;
         EXPECT_EQ(others, 0) << "stage " << stage << ": the arena holds the boss alone";
     }
+}
+
+TEST(DemoStages, WhatWouldStandBeyondAnArenaWallStandsInTheAreaBeforeTheArena) {
+    for (const BossArena& arena : BOSS_ARENAS) {
+        if (arena.stage == 42) continue; // the last boss's arena is a stage of its own
+        ASSERT_TRUE(ReadArea(arena.stage, arena.area));
+        int beyond = 0;
+        for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i)
+            if (g_spawnTable[i].code != 0 && g_spawnTable[i].x >= 19 * 32) ++beyond;
+        EXPECT_EQ(beyond, 0) << "stage " << arena.stage << ": nothing stands out of the hero's reach";
+    }
+    // Stage 4's arena share, the aimed cannon, the bumpers, the switch block and a devil kid, stands
+    // in area 8, whose last door leads into the arena, between its walls.
+    ASSERT_TRUE(ReadArea(4, 8));
+    std::map<int, int> columns;
+    for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i)
+        if (g_spawnTable[i].code != 0) columns[g_spawnTable[i].code] = g_spawnTable[i].x / 32;
+    for (int code : {20, 11, 10, 12, 21}) {
+        ASSERT_TRUE(columns.count(code)) << "code " << code;
+        EXPECT_GT(columns[code], 0) << code;
+        EXPECT_LT(columns[code], int(g_mapWidth) - 1) << code;
+    }
+    EXPECT_EQ(Tile(columns[10] + 1, int(g_mapHeight) - 3 - 3), 176); // a switch tile beside the block
+    // No wall stands across the floor on the way there.
+    for (int c = 1; c <= columns[12]; ++c) EXPECT_TRUE(IsPassableTile(Tile(c, int(g_mapHeight) - 3))) << c;
 }
 
 TEST(DemoStages, EverySignOfTheSignTableStandsInItsArea) {

@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,24 +49,12 @@ inline Actor* MakeProbe(const ActorArgs& a) {
     return new ProbeActor(a);
 }
 
-// The demo data through links, with a save folder of the test's own.
-inline std::string DemoFolder(const std::string& name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    fs::create_directories(folder + "SaveData");
-    return folder;
-}
-
 class StageEvents : public testing::Test {
   protected:
     u32 ringStart = 100;
 
     void SetUp() override {
-        ASSERT_TRUE(harness::Boot(DemoFolder("stage-events")));
+        ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("stage-events")));
         ASSERT_EQ(harness::StepPasses(2), 2); // the loading frame, then start-up and the title
         ResetStageState();
         g_frameSeconds = 1.0f / 64;

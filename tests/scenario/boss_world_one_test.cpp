@@ -21,8 +21,7 @@
 #include "hero/player_state.h"
 #include "platform/asset_manifest.h"
 #include "platform/sound.h"
-#include "flow/stage_events_fixture.h"
-#include "scenario_steps.h"
+#include "support/scenario_steps.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
@@ -56,7 +55,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved) {
-    const std::string folder = events_fixture::DemoFolder("boss-world-one");
+    const std::string folder = harness::DemoFolderWithOwnSave("boss-world-one");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
 

@@ -3,13 +3,13 @@
 // summoned copies placed there drop in beside it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/guardian.h"
 #include "actors/muscle_builder.h"
 #include "flow/stage_session.h"
-#include "scenario/scenario_steps.h"
+#include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "world/screen_shake.h"
 #include "world/spawn_table.h"
 
@@ -18,17 +18,6 @@ namespace {
 using scenario::Playing;
 using scenario::PutHero;
 using scenario::StepUntil;
-
-// A program folder that sees the demo data through links and keeps its own save folder.
-std::string ScenarioFolder(const char* name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
 
 template <class T> T* FirstLive() {
     for (SpawnEntry& e : g_spawnTable)
@@ -44,7 +33,7 @@ const SpawnEntry* PlacedEntry(i32 code) {
 }
 
 TEST(BrawlersStageTwo, TheMuscleBuilderChargesTheHeroAlongTheFloor) {
-    const std::string folder = ScenarioFolder("brawlers-stage-two");
+    const std::string folder = harness::DemoFolderWithOwnSave("brawlers-stage-two");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     g_stage = 2;

@@ -3,7 +3,6 @@
 // reaches the goal gate and clears the stage with the progress saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
 #include "world/pickup_list.h"
@@ -27,32 +27,13 @@
 
 namespace {
 
-// A program folder that sees the demo data through links and keeps its own save folder.
-std::string ScenarioFolder(const char* name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
+using scenario::Playing;
+using scenario::PutHero;
+using scenario::StepUntil;
 
 // Boots on the demo data and starts stage 1 as the world map does, past its welcome text.
 void StartStageOne(const char* name, std::string* folderOut = nullptr) {
-    const std::string folder = ScenarioFolder(name);
+    const std::string folder = harness::DemoFolderWithOwnSave(name);
     if (folderOut) *folderOut = folder;
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
@@ -77,15 +58,6 @@ const SpawnEntry* PlacedEntry(i32 code) {
     for (int i = 0; i < STAGE_SPAWN_ENTRIES; ++i)
         if (g_spawnTable[i].code == code) return &g_spawnTable[i];
     return nullptr;
-}
-
-// Puts the hero at a world point, his box's bottom on y; the camera follows him in the pass.
-void PutHero(f64 x, f64 bottom) {
-    g_playerX = g_playerPrevX = x;
-    g_playerY = g_playerPrevY = bottom - g_playerHeight;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
 }
 
 // Carries the hero (and the camera after him) leftwards along the floor, 8 px a pass, from

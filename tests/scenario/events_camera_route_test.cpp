@@ -1,15 +1,15 @@
 // Stage 37 on the placeholder data from its start to the end of its camera route: the camera is
-// steered from waypoint to waypoint, the hero rides along at the centre of the view, and the
-// ambushes of the route come on the way.
+// steered from waypoint to waypoint, the hero keeps up with it on the floors along the way, as a
+// player holding the keys would, and the ambushes of the route come on the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "flow/form_params.h"
 #include "flow/frame_dispatch.h"
 #include "flow/stage_events.h"
 #include "flow/stage_flow.h"
@@ -19,52 +19,98 @@
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "support/harness.h"
+#include "sys/keyboard.h"
+#include "support/scenario_steps.h"
 #include "view/sign_window.h"
 #include "world/spawn_table.h"
 #include "world/tile_layer.h"
 
 namespace {
 
-std::string RouteFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("events-camera-route");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
+// Where the floor under the hero's box begins, in px below his feet: the first one-way or solid
+// cell under any of his columns within `rows` rows, or a large number when there is none.
+f64 DropBelowFeet(int rows) {
+    const f64 feet = g_playerY + g_playerHeight;
+    const i32 firstRow = i32(feet) / 32;
+    for (i32 row = firstRow; row < firstRow + rows; ++row) {
+        if (row * 32 < feet - 1) continue;
+        for (f64 x = g_playerX; x < g_playerX + g_playerWidth + 31; x += 32) {
+            const i32 code = GetTileAtPixel(i32(std::min(x, g_playerX + g_playerWidth - 1)), row * 32);
+            if (!IsPassableTile(code) || IsOneWayTile(code)) return row * 32 - feet;
+        }
+    }
+    return 1e9;
 }
 
-// The move-resolution step as it treats an auto-scrolling area: the camera moves by the autoscroll
-// speeds and stays in the map. The hero rides along at the centre of the view, as on a lift.
-void ScrollCameraCarryingTheHero() {
-    const f64 dt = g_frameSeconds;
-    g_cameraX += g_autoScrollVX * dt;
-    g_cameraY += g_autoScrollVY * dt;
-    const f64 w = f64(g_mapWidth) * 32, h = f64(g_mapHeight) * 32;
-    if (g_cameraX < 319) g_cameraX = 319;
-    if (g_cameraX > w - 320) g_cameraX = w - 321;
-    if (g_cameraY < 239) g_cameraY = 239;
-    if (g_cameraY > h - 240) g_cameraY = h - 241;
-    g_playerX = std::trunc(g_cameraX) - g_playerWidth / 2;
-    g_playerY = std::trunc(g_cameraY) - g_playerHeight / 2;
-    g_playerPrevX = g_playerX;
-    g_playerPrevY = g_playerY;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_invulnerable = 1, g_invulnerableTicks = 0; // the creatures on the way cannot stop the ride
+// The width of the floor the hero stands on, seen from his centre: how far it goes on to the left
+// and to the right.
+void FloorReach(f64& left, f64& right) {
+    const i32 row = i32(g_playerY + g_playerHeight + 1) / 32;
+    const i32 column = i32(g_playerCenterX) / 32;
+    auto solid = [row](i32 c) {
+        const i32 code = GetTileAtPixel(c * 32, row * 32);
+        return !IsPassableTile(code) || IsOneWayTile(code);
+    };
+    i32 l = column, r = column;
+    while (l > 0 && solid(l - 1)) --l;
+    while (r < i32(g_mapWidth) - 1 && solid(r + 1)) ++r;
+    left = g_playerCenterX - l * 32;
+    right = (r + 1) * 32 - g_playerCenterX;
 }
+
+// The keys a player holds to keep a plasma bit up with the scrolling view: he runs after the view's
+// centre; a floor far below that centre is climbed by jumps through the one-way floors above him,
+// hovering at the top of each jump until he is over the next; when the centre sinks below him he
+// walks off the nearer end of his floor, hovers over the drop and steers back over the floor below.
+class Pilot {
+  public:
+    void Steer() {
+        const f64 feet = g_playerY + g_playerHeight;
+        bool left = false, right = false, jump = false;
+        f64 targetX = g_cameraX;
+        if (g_playerOnGround) {
+            if (feet > g_cameraY + 100) {
+                jump = !jump_; // a fresh press
+            } else if (feet < g_cameraY - 20) {
+                f64 toLeft, toRight;
+                FloorReach(toLeft, toRight);
+                targetX = toRight <= toLeft ? g_playerCenterX + 64 : g_playerCenterX - 64;
+            }
+        } else {
+            const f64 drop = DropBelowFeet(5);
+            const bool rising = g_playerVY < 0;
+            // Up a climb the jump is held while the view's centre stays above; over a long drop it
+            // keeps the hover.
+            jump = drop > 4 * 32 || (rising && feet > g_cameraY + 60);
+        }
+        if (targetX > g_playerCenterX + 20) right = true;
+        if (targetX < g_playerCenterX - 20) left = true;
+        Hold(VK_LEFT_KEY, left, left_);
+        Hold(VK_RIGHT_KEY, right, right_);
+        Hold(KEY_JUMP, jump, jump_);
+    }
+
+  private:
+    static constexpr int KEY_JUMP = 'X';
+    bool left_ = false, right_ = false, jump_ = false;
+
+    static void Hold(int key, bool down, bool& held) {
+        if (down && !held) harness::PressKey(key);
+        if (!down && held) harness::ReleaseKey(key);
+        held = down;
+    }
+};
 
 struct Turn {
     f64 cx, cy, vx, vy;
 };
 
 TEST(EventsCameraRoute, StageThirtySevenFromItsStartToTheEndOfItsRoute) {
-    ASSERT_TRUE(harness::Boot(RouteFolder()));
+    ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("events-camera-route")));
     ASSERT_EQ(harness::StepPasses(2), 2);
-    for (StageStep& step : g_stageLogicSteps)
-        if (std::strcmp(step.name, "ResolvePlayerMove") == 0) step.run = ScrollCameraCarryingTheHero;
 
+    // A plasma bit, whose hover keeps him over the drops of the way.
+    g_playerForm = FORM_PLASMA_BIT;
     g_stage = 37;
     StartStage();
     ChangeScene(SCENE_STAGE);
@@ -74,14 +120,22 @@ TEST(EventsCameraRoute, StageThirtySevenFromItsStartToTheEndOfItsRoute) {
     ASSERT_GE(g_mapWidth, 200u) << "the demo area must hold the whole route";
     ASSERT_GE(g_mapHeight, 67u);
 
-    // Play until the route's last run has ended at the left end of the map.
+    // Play until the route's last run has ended at the left end of the map. Where the way sinks
+    // through the long floor of the first run, a one-way floor holds the hero: he stays on it above
+    // the view until the view's upper reach brings him down after it, as it would a player.
     std::vector<Turn> turns;
     std::set<int> codes;
     f64 vx = g_autoScrollVX, vy = g_autoScrollVY;
     int restingPasses = 0;
+    Pilot pilot;
     for (int pass = 0; pass < 64 * 400 && restingPasses < 200; ++pass) {
+        g_invulnerable = 1, g_invulnerableTicks = 0; // the creatures on the way cannot stop the ride
+        pilot.Steer();
         ASSERT_EQ(harness::StepPasses(1), 1);
         ASSERT_EQ(g_sceneId, u32(SCENE_STAGE));
+        ASSERT_FALSE(g_playerKilled || g_playerFell)
+            << "the hero was lost at (" << g_playerX << ", " << g_playerY << ") with the view at ("
+            << g_cameraX << ", " << g_cameraY << ") after " << turns.size() << " waypoints";
         if (g_autoScrollVX != vx || g_autoScrollVY != vy) {
             vx = g_autoScrollVX;
             vy = g_autoScrollVY;
@@ -133,9 +187,13 @@ TEST(EventsCameraRoute, StageThirtySevenFromItsStartToTheEndOfItsRoute) {
         EXPECT_EQ(turns[i].vx, route[i].vx);
         EXPECT_EQ(turns[i].vy, route[i].vy);
     }
-    // The hero came along, and the ambushes of the way asked for their creatures.
-    EXPECT_NEAR(g_playerCenterX, g_cameraX, 1);
-    EXPECT_NEAR(g_playerCenterY, g_cameraY, 1);
+    // The hero came along to the end, alive and inside the view, and the ambushes of the way asked
+    // for their creatures.
+    EXPECT_EQ(g_playerForm, u32(FORM_PLASMA_BIT));
+    EXPECT_GE(g_playerX, g_cameraX - 319);
+    EXPECT_LE(g_playerX + g_playerWidth, g_cameraX + 321);
+    EXPECT_GE(g_playerY + g_playerHeight, g_cameraY - 240);
+    EXPECT_LE(g_playerY, g_cameraY + 240);
     for (int code : {29, 39, 54, 45, 46, 47, 70, 26}) EXPECT_EQ(codes.count(code), 1u) << "code " << code;
     // The route's flags are all set; the checkpoint of the stage was passed at its fourth waypoint.
     for (int f = 0; f <= 18; ++f) EXPECT_EQ(g_eventFlags[f], 1) << f;

@@ -11,11 +11,10 @@
 #include "bosses/heart_of_fear.h"
 #include "flow/frame_dispatch.h"
 #include "flow/markers.h"
-#include "flow/stage_events_fixture.h"
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
 #include "hero/player_state.h"
-#include "scenario_steps.h"
+#include "support/scenario_steps.h"
 #include "shots/final_boss_shots.h"
 #include "support/harness.h"
 #include "sys/keyboard.h"
@@ -56,7 +55,7 @@ int FearShots() {
 }
 
 TEST(FinalBattle, ThirteenHitsOnRealEyesBeatTheLastBossInItsOneScreenArena) {
-    const std::string folder = events_fixture::DemoFolder("final-battle");
+    const std::string folder = harness::DemoFolderWithOwnSave("final-battle");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "flow/form_params.h"
@@ -16,6 +15,7 @@
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
 #include "world/shot_factory.h"
@@ -24,31 +24,11 @@
 
 namespace {
 
+using scenario::Playing;
+using scenario::StepUntil;
+
 constexpr int KEY_ATTACK = 'Z';
 constexpr int KEY_JUMP = 'X';
-
-// The demo data seen through links, with a save folder of its own.
-std::string PlayFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("forms-play");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
 
 // Stage 1 from its start, the welcome text read, up to the moment the player can move.
 bool EnterStageOne() {
@@ -172,7 +152,7 @@ Round PlayScript(u32 form, const std::string& folder) {
 }
 
 TEST(FormsPlay, EveryFormRunsJumpsAndAttacksOnStageOne) {
-    const std::string folder = PlayFolder();
+    const std::string folder = harness::DemoFolderWithOwnSave("forms-play");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     for (u32 form = 1; form <= 25; ++form) {

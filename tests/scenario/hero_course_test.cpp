@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "flow/frame_dispatch.h"
@@ -15,6 +14,7 @@
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
 #include "world/effects.h"
@@ -22,6 +22,9 @@
 #include "world/tile_layer.h"
 
 namespace {
+
+using scenario::Playing;
+using scenario::StepUntil;
 
 constexpr int KEY_JUMP = 'X';
 constexpr int KEY_RELEASE = 'C';
@@ -48,29 +51,6 @@ int EffectsOfType(EffectType type) {
     int n = 0;
     for (const Effect& e : g_effects) n += e.type == type;
     return n;
-}
-
-// The demo data seen through links, with a save folder of its own.
-std::string CourseFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("hero-course");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
 }
 
 // What the world map does when stage 1 is chosen, up to the moment the player can move.
@@ -100,7 +80,7 @@ void Shot(const std::string& folder, const char* name) {
 }
 
 TEST(HeroCourse, WalksJumpsAGapIsHurtFallsIntoAPitAndStartsAgain) {
-    const std::string folder = CourseFolder();
+    const std::string folder = harness::DemoFolderWithOwnSave("hero-course");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     EnterStageOne();
@@ -174,7 +154,7 @@ TEST(HeroCourse, WalksJumpsAGapIsHurtFallsIntoAPitAndStartsAgain) {
 }
 
 TEST(HeroCourse, PossessesACreatureItStandsOnAndLeavesItAgain) {
-    const std::string folder = CourseFolder();
+    const std::string folder = harness::DemoFolderWithOwnSave("hero-course");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     EnterStageOne();

@@ -22,6 +22,7 @@
 #include "scenes/title_scene.h"
 #include "scenes/world_map_scene.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "view/pause_control.h"
 #include "world/spawn_table.h"
@@ -31,12 +32,12 @@
 
 namespace {
 
+using scenario::Playing;
+using scenario::PutHero;
+
+// A whole game runs through long scenes: a longer limit than a stage's.
 template <typename Done> bool StepUntil(Done done, int limit = 5000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return done();
-    }
-    return done();
+    return scenario::StepUntil(done, limit);
 }
 
 // A key as a player presses it: down for one pass, then up long enough for the next press to count.
@@ -96,19 +97,11 @@ void ReadTheOpening(bool shots) {
     }
 }
 
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
-
 // Stands the hero in front of a marker, as the walk would leave him, and presses up.
 void UseMarkerAsIfWalkedThere(int index) {
     const Marker& m = g_markers[index];
     ASSERT_TRUE(m.present) << "marker " << index << " in area " << g_area;
-    g_playerX = g_playerPrevX = m.x + 16;
-    g_playerY = g_playerPrevY = m.y + 32 - g_playerHeight;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
+    PutHero(m.x + 16, m.y + 32);
     Tap(VK_UP_KEY);
 }
 
@@ -243,7 +236,7 @@ bool WalkToMarker(int index) {
 }
 
 TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndAgainFromTheSave) {
-    const std::string folder = DemoFolderWithOwnSave("playthrough");
+    const std::string folder = harness::DemoFolderWithOwnSave("playthrough");
     PlayToStageOne(folder);
     const f64 startX = g_playerX;
     harness::PressKey(VK_RIGHT_KEY);
@@ -265,7 +258,7 @@ TEST(ScenesPlaythrough, FromTheTitleThroughTheOpeningAndStageOneBackToTheMapAndA
 
 // The same game with the hero carried to stage 1's door and goal instead of walking there.
 TEST(ScenesPlaythrough, StageOnesGoalLeadsBackToTheMapAndTheSaveStartsTheNextRun) {
-    const std::string folder = DemoFolderWithOwnSave("playthrough-carried");
+    const std::string folder = harness::DemoFolderWithOwnSave("playthrough-carried");
     PlayToStageOne(folder);
     UseMarkerAsIfWalkedThere(MARKER_DOOR_FIRST);
     ASSERT_TRUE(StepUntil([] { return g_area == 2 && Playing(); }));
@@ -275,7 +268,7 @@ TEST(ScenesPlaythrough, StageOnesGoalLeadsBackToTheMapAndTheSaveStartsTheNextRun
 }
 
 TEST(ScenesPlaythrough, RReturnsToTheTitleFromEachScene) {
-    const std::string folder = DemoFolderWithOwnSave("r-key");
+    const std::string folder = harness::DemoFolderWithOwnSave("r-key");
     ASSERT_TRUE(harness::Boot(folder));
     auto backToTitle = [] {
         Tap('R');
@@ -310,7 +303,7 @@ TEST(ScenesPlaythrough, RReturnsToTheTitleFromEachScene) {
 }
 
 TEST(ScenesPlaythrough, QuitFromTheMenuEndsTheProgram) {
-    const std::string folder = DemoFolderWithOwnSave("quit");
+    const std::string folder = harness::DemoFolderWithOwnSave("quit");
     ASSERT_TRUE(harness::Boot(folder));
     OpenTheMenu(false);
     Tap(VK_UP_KEY);
@@ -320,7 +313,7 @@ TEST(ScenesPlaythrough, QuitFromTheMenuEndsTheProgram) {
 }
 
 TEST(ScenesPlaythrough, TheEncyclopediaOpensFromTheMenuAndClosesBackToIt) {
-    const std::string folder = DemoFolderWithOwnSave("encyclopedia");
+    const std::string folder = harness::DemoFolderWithOwnSave("encyclopedia");
     ASSERT_TRUE(harness::Boot(folder));
     OpenTheMenu(false);
     Tap(VK_DOWN_KEY);

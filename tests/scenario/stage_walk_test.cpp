@@ -2,7 +2,6 @@
 // gate, back to the world map with the progress saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -16,35 +15,15 @@
 #include "flow/wipes.h"
 #include "hero/player_state.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "view/sign_window.h"
 
 namespace {
 
-// A program folder that sees the demo data through links and keeps its own save folder, so tests
-// running side by side never share a save file.
-std::string WalkFolder() {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder("stage-walk");
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
-// Runs passes until done() holds; false if it never does within the limit.
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
+using scenario::Playing;
+using scenario::PutHero;
+using scenario::StepUntil;
 
 // Stands the hero in front of a marker (walking comes later) and presses up.
 void UseMarker(int index) {
@@ -52,13 +31,7 @@ void UseMarker(int index) {
     // as held).
     harness::StepPasses(2);
     const Marker& m = g_markers[index];
-    g_playerX = m.x + 16;
-    g_playerY = m.y + 32 - g_playerHeight;
-    g_playerPrevX = g_playerX;
-    g_playerPrevY = g_playerY;
-    g_playerCenterX = g_playerX + g_playerWidth / 2;
-    g_playerCenterY = g_playerY + g_playerHeight / 2;
-    g_playerVX = g_playerVY = 0;
+    PutHero(m.x + 16, m.y + 32);
     harness::PressKey(VK_UP_KEY);
     harness::StepPasses(1);
     harness::ReleaseKey(VK_UP_KEY);
@@ -72,7 +45,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(StageWalk, StageOneFromItsStartThroughTheDoorsToTheGoal) {
-    const std::string folder = WalkFolder();
+    const std::string folder = harness::DemoFolderWithOwnSave("stage-walk");
     ASSERT_TRUE(harness::Boot(folder));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     ASSERT_EQ(g_highestStage, 0u); // a fresh save

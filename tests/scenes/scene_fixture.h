@@ -22,7 +22,8 @@ namespace scene_fixture {
 class SceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = DemoFolderWithOwnSave(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            harness::DemoFolderWithOwnSave(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(harness::Boot(folder));
         // The loading frame, then start-up: every slot filled and the title entered.
         ASSERT_EQ(harness::StepPasses(2), 2);

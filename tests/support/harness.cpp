@@ -56,6 +56,16 @@ std::string DemoDataFolder() {
     return folder;
 }
 
+std::string DemoFolderWithOwnSave(const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string demo = DemoDataFolder();
+    const std::string folder = TempFolder(name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+        if (entry.path().filename() != "SaveData")
+            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+    return folder;
+}
+
 bool Boot(const std::string& dataFolder, uint32_t startTicks) {
     SysSetProgramFolder(dataFolder);
     SysHeadlessSetTicks(startTicks);

@@ -11,6 +11,9 @@ namespace harness {
 std::string TempFolder(const std::string& name);
 // The folder of the placeholder data set, written once by the data tool.
 std::string DemoDataFolder();
+// A fresh program folder that sees the placeholder data through links and keeps a save folder of
+// its own, so that tests running side by side never share a save file.
+std::string DemoFolderWithOwnSave(const std::string& name);
 
 // Points the program folder at dataFolder and starts the shell (window, display, sound).
 bool Boot(const std::string& dataFolder, uint32_t startTicks = 1000);

@@ -25,7 +25,7 @@ namespace {
 class DemoViewPictures : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(harness::Boot(DemoFolderWithOwnSave("demo-view")));
+        ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("demo-view")));
         while (!g_startedUp) ASSERT_EQ(harness::StepPasses(1), 1);
         g_mapWidth = 60;
         g_mapHeight = 30;

@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "support/harness.h"
+#include "support/scenario_steps.h"
 #include "sys/keyboard.h"
 #include "sys/record.h"
 #include "view/pause_control.h"
@@ -21,21 +22,12 @@
 
 namespace {
 
-template <typename Done> bool StepUntil(Done done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
-    }
-    return done();
-}
-
-bool Playing() {
-    return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
-}
+using scenario::Playing;
+using scenario::StepUntil;
 
 // Boots and enters stage 1 as the world map does.
 void EnterStageOne(u32 highestStage) {
-    ASSERT_TRUE(harness::Boot(DemoFolderWithOwnSave("stage-view")));
+    ASSERT_TRUE(harness::Boot(harness::DemoFolderWithOwnSave("stage-view")));
     ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
     g_highestStage = highestStage;
     g_stage = 1;

@@ -47,18 +47,6 @@ class ViewTest : public ::testing::Test {
     }
 };
 
-// The placeholder data seen through links, with a save folder of the test's own, so that tests
-// running side by side never share a save file.
-inline std::string DemoFolderWithOwnSave(const std::string& name) {
-    namespace fs = std::filesystem;
-    const std::string demo = harness::DemoDataFolder();
-    const std::string folder = harness::TempFolder(name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
-        if (entry.path().filename() != "SaveData")
-            fs::create_directory_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    return folder;
-}
-
 // Writes the back buffer for a person to look at, under the test data folder.
 inline void SaveScreenshot(const std::string& name) {
     namespace fs = std::filesystem;

@@ -4,7 +4,9 @@
 // 8 x 8 fade cells of 32 x 32, and every other sheet is 640 x 512, enough for every rectangle the
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
+#include "demo_canvas.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
@@ -23,30 +25,25 @@
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using demo::KEY;
+using demo::Rgb;
 
-constexpr Rgb KEY = {0, 0, 143};
 constexpr Rgb BLACK = {0, 0, 0};
 constexpr Rgb WHITE = {255, 255, 255};
 
-struct Image {
-    int width, height;
+// A canvas that owns its pixels, all of the colour key at first. Moving it keeps the pixels where
+// they are; it is never copied.
+struct Image : demo::Canvas {
     std::vector<Rgb> pixels;
-    Image(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h), KEY) {}
-    void Set(int x, int y, Rgb c) {
-        if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * size_t(width) + size_t(x)] = c;
+    Image(int w, int h) : demo::Canvas{w, h, nullptr}, pixels(size_t(w) * size_t(h), KEY) {
+        rgb = reinterpret_cast<uint8_t*>(pixels.data());
     }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Outline(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int x = x0; x < x1; ++x) Set(x, y0, c), Set(x, y1 - 1, c);
-        for (int y = y0; y < y1; ++y) Set(x0, y, c), Set(x1 - 1, y, c);
-    }
+    Image(const Image&) = delete;
+    Image(Image&&) = default;
+    Image& operator=(const Image&) = delete;
+    Image& operator=(Image&&) = default;
 };
+static_assert(sizeof(Rgb) == 3, "the pixels are handed on as three bytes each");
 
 Rgb Scale(Rgb c, double f) {
     auto s = [f](uint8_t v) { return uint8_t(std::min(255.0, v * f)); };
@@ -317,13 +314,14 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
             break;
         default: img = FrameSheet(640, 512, colour); break;
         }
-        PaintScenePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintViewPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintMarkerPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintHeroPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintCreaturePicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintFlierPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
-        PaintRangedPicture(file.slot, img.width, img.height, reinterpret_cast<uint8_t*>(img.pixels.data()));
+        PaintScenePicture(file.slot, img.width, img.height, img.rgb);
+        PaintViewPicture(file.slot, img.width, img.height, img.rgb);
+        PaintMarkerPicture(file.slot, img.width, img.height, img.rgb);
+        PaintHeroPicture(file.slot, img.width, img.height, img.rgb);
+        PaintCreaturePicture(file.slot, img.width, img.height, img.rgb);
+        PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
+        PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
+        PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }

@@ -4,6 +4,7 @@
 // and a gold cross with their sparkles, hearts that show their quarter turn, blue soul flames and
 // a yellow key.
 #include "demo_pictures_creatures.h"
+#include "demo_canvas.h"
 
 #include <cmath>
 #include <cstddef>
@@ -13,29 +14,10 @@
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using demo::KEY;
+using demo::Rgb;
 
-constexpr Rgb KEY = {0, 0, 143};
-
-struct Sheet {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Rgb c) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) const {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Disc(double cx, double cy, double r, Rgb c) const {
-        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
-                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, c);
-    }
+struct Sheet : demo::Canvas {
     // A thick line from (x0, y0) to (x1, y1).
     void Bar(double x0, double y0, double x1, double y1, double r, Rgb c) const {
         const int steps = int(std::hypot(x1 - x0, y1 - y0)) + 1;
@@ -238,7 +220,7 @@ void PaintSparkles(const Sheet& s, bool great) {
 } // namespace
 
 void PaintCreaturePicture(int slot, int width, int height, uint8_t* rgb) {
-    const Sheet sheet{width, height, rgb};
+    const Sheet sheet{{width, height, rgb}};
     if (slot == PIC_CHARSET_2 && width >= 256 && height >= 120) PaintDevilKids(sheet);
     if (slot == PIC_CHARSET_1 && width >= 64 && height >= 384) PaintShuttles(sheet);
     if (slot == PIC_EFFECT_1 && width >= 128 && height >= 192) PaintSparkles(sheet, false);

@@ -3,6 +3,7 @@
 // out to throw, a violet vampire kid beating its wings, a blue air force kid with a jet flame and
 // a long spear, a grey antenna creature with a blinking light, and the three shots.
 #include "demo_pictures_fliers.h"
+#include "demo_canvas.h"
 
 #include <cmath>
 #include <cstddef>
@@ -11,33 +12,16 @@
 
 namespace {
 
-struct Colour {
-    uint8_t r, g, b;
-};
-constexpr Colour CLEAR = {0, 0, 143}; // the colour key
+using Colour = demo::Rgb;
+constexpr Colour CLEAR = demo::KEY;
 
-struct Picture {
-    int width, height;
-    uint8_t* rgb;
-
-    void Dot(int x, int y, Colour c) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-    }
-    // A filled rectangle, right and bottom excluded.
-    void Rect(int l, int t, int r, int b, Colour c) const {
-        for (int y = t; y < b; ++y)
-            for (int x = l; x < r; ++x) Dot(x, y, c);
-    }
+struct Picture : demo::Canvas {
     // A filled ellipse centred on (cx, cy).
     void Oval(double cx, double cy, double rx, double ry, Colour c) const {
         for (int y = int(cy - ry); y <= int(cy + ry); ++y)
             for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
                 const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-                if (u * u + v * v <= 1) Dot(x, y, c);
+                if (u * u + v * v <= 1) Set(x, y, c);
             }
     }
     // An ellipse's rim of the given thickness.
@@ -46,7 +30,7 @@ struct Picture {
             for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
                 const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
                 const double d = std::sqrt(u * u + v * v) * std::fmin(rx, ry);
-                if (std::fabs(d - std::fmin(rx, ry)) <= thick / 2) Dot(x, y, c);
+                if (std::fabs(d - std::fmin(rx, ry)) <= thick / 2) Set(x, y, c);
             }
     }
     // A straight stroke one pixel wide per unit of `thick`.
@@ -54,7 +38,7 @@ struct Picture {
         const int n = int(std::fmax(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
         for (int k = 0; k <= n; ++k) {
             const int x = int(x0 + (x1 - x0) * k / n), y = int(y0 + (y1 - y0) * k / n);
-            Rect(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, c);
+            Fill(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, c);
         }
     }
 };
@@ -64,22 +48,22 @@ constexpr Colour WHITE = {245, 245, 245};
 
 // An eye looking the creature's way at (x, y).
 void Eye(const Picture& p, int x, int y, bool left) {
-    p.Rect(x, y, x + 3, y + 3, WHITE);
-    p.Dot(left ? x : x + 2, y + 1, BLACK);
-    p.Dot(left ? x : x + 2, y + 2, BLACK);
+    p.Fill(x, y, x + 3, y + 3, WHITE);
+    p.Set(left ? x : x + 2, y + 1, BLACK);
+    p.Set(left ? x : x + 2, y + 2, BLACK);
 }
 
 // --- the spring hopper: 32 x 72 frames, its 22 x 55 box at (7, 17) -----------------------------
 
 void PaintHopper(const Picture& p, int l, int t, bool left, int stretch) {
-    p.Rect(l, t, l + 32, t + 72, CLEAR);
+    p.Fill(l, t, l + 32, t + 72, CLEAR);
     const int bx = l + 7, by = t + 17;
     const Colour body = {70, 180, 80}, spring = {200, 200, 210};
     const int springTop = by + 30 - 4 * stretch; // compressed (-1), normal (0), stretched (1)
     p.Oval(bx + 11, springTop - 13, 10, 14, body);
     Eye(p, left ? bx + 4 : bx + 15, springTop - 20, left);
     for (int y = springTop; y < by + 55; y += 4) p.Stroke(bx + 5, y, bx + 17, y + 2, 2, spring);
-    p.Rect(bx + 3, by + 53, bx + 19, by + 55, spring);
+    p.Fill(bx + 3, by + 53, bx + 19, by + 55, spring);
 }
 
 // --- the lizard man: standing 48 x 64 with its box at (11, 14), the rest 64 x 64 at (19, 14) ------
@@ -89,7 +73,7 @@ constexpr Colour LIZARD_DARK = {30, 90, 40};
 
 // pose: 0 standing, 1 rising, 2 at the top, 3 falling, 4..6 the throw's three frames.
 void PaintLizard(const Picture& p, int l, int t, int w, bool left, int pose, int breath) {
-    p.Rect(l, t, l + w, t + 64, CLEAR);
+    p.Fill(l, t, l + w, t + 64, CLEAR);
     const int bx = l + (w == 48 ? 11 : 19), by = t + 14;
     const int dir = left ? -1 : 1;
     const int cx = bx + 13;
@@ -98,8 +82,8 @@ void PaintLizard(const Picture& p, int l, int t, int w, bool left, int pose, int
     p.Oval(cx, by + 24, 9, 12, LIZARD);                                      // body
     p.Stroke(cx - dir * 6, by + 32, cx - dir * 18, by + 42, 3, LIZARD_DARK); // tail
     const int legs = pose == 1 ? 6 : pose == 3 ? -4 : 0;
-    p.Rect(cx - 7, by + 34, cx - 3, by + 46 - legs, LIZARD_DARK);
-    p.Rect(cx + 3, by + 34, cx + 7, by + 46 - legs, LIZARD_DARK);
+    p.Fill(cx - 7, by + 34, cx - 3, by + 46 - legs, LIZARD_DARK);
+    p.Fill(cx + 3, by + 34, cx + 7, by + 46 - legs, LIZARD_DARK);
     // The arm: at its side, then back, up and forward through the throw.
     const double reach[7][2] = {{4, 14}, {6, 8}, {8, 4}, {4, 16}, {-10, -6}, {2, -12}, {16, -2}};
     p.Stroke(cx + dir * 6, by + 18, cx + dir * (6 + reach[pose][0]), by + 18 + reach[pose][1], 3, LIZARD);
@@ -126,7 +110,7 @@ void PaintLizards(const Picture& p) {
 // --- the vampire kid: 48 x 40 frames, its 16 x 30 box at (16, 8) ---------------------------------
 
 void PaintVampire(const Picture& p, int l, int t, bool left, bool wingsUp) {
-    p.Rect(l, t, l + 48, t + 40, CLEAR);
+    p.Fill(l, t, l + 48, t + 40, CLEAR);
     const Colour body = {150, 70, 190}, wing = {90, 40, 120};
     const int cx = l + 24, by = t + 8;
     const int tip = wingsUp ? by - 4 : by + 26;
@@ -149,7 +133,7 @@ void Flame(const Picture& p, double x, double y, double rx, double ry, bool big)
 
 void PaintFlying(const Picture& p, int t, bool left, bool flame) {
     const int l = 128;
-    p.Rect(l, t, l + 128, t + 64, CLEAR);
+    p.Fill(l, t, l + 128, t + 64, CLEAR);
     const int bx = l + 56, by = t + 32;
     const int dir = left ? -1 : 1;
     p.Oval(bx + 8, by + 8, 7, 7, PILOT);
@@ -165,7 +149,7 @@ void PaintFlying(const Picture& p, int t, bool left, bool flame) {
 }
 
 void PaintApproach(const Picture& p, int l, int t, bool left, bool rising, bool flame) {
-    p.Rect(l, t, l + 64, t + 64, CLEAR);
+    p.Fill(l, t, l + 64, t + 64, CLEAR);
     const int bx = l + 24, by = t + 32;
     p.Oval(bx + 8, by + 8, 7, 7, PILOT);
     Eye(p, left ? bx + 2 : bx + 11, by + 6, left);
@@ -197,7 +181,7 @@ void PaintAirForceKids(const Picture& p) {
 // --- the occult antenna: 64 x 64 frames, its 24 x 46 box at (20, 17) -----------------------------
 
 void PaintAntenna(const Picture& p, int l, int t, bool left, bool lit) {
-    p.Rect(l, t, l + 64, t + 64, CLEAR);
+    p.Fill(l, t, l + 64, t + 64, CLEAR);
     const Colour body = {150, 150, 165};
     const int bx = l + 20, by = t + 17;
     p.Stroke(bx + 12, by + 10, bx + 12, by - 8, 1, BLACK);
@@ -214,14 +198,14 @@ void PaintShots(const Picture& p) {
     const int sway[3] = {-2, 0, 2};
     for (int k = 0; k < 3; ++k) {
         const int l = 384 + 32 * k;
-        p.Rect(l, 128, l + 32, 160, CLEAR);
+        p.Fill(l, 128, l + 32, 160, CLEAR);
         p.Ring(l + 16 + sway[k], 144, 10, 10, 2, {150, 210, 255});
         p.Oval(l + 12 + sway[k], 139, 2.5, 2.5, WHITE);
     }
     // The torch fire, its 16 x 16 box at (8, 8), in three flickers.
     for (int k = 0; k < 3; ++k) {
         const int l = 224 + 32 * k;
-        p.Rect(l, 0, l + 32, 32, CLEAR);
+        p.Fill(l, 0, l + 32, 32, CLEAR);
         p.Oval(l + 16, 18, 7, 8 + k, {240, 110, 20});
         p.Oval(l + 16, 20, 3.5, 4 + k * 0.5, {255, 230, 90});
     }
@@ -231,7 +215,7 @@ void PaintSignals(const Picture& p) {
     // The strange signal, its 16 x 32 box at (8, 16): a ring swelling over four frames.
     for (int f = 0; f < 4; ++f) {
         const int l = 32 * f;
-        p.Rect(l, 0, l + 32, 64, CLEAR);
+        p.Fill(l, 0, l + 32, 64, CLEAR);
         p.Ring(l + 16, 32, 5 + 3 * f, 10 + 5 * f, 2, {120, 255, 160});
     }
 }
@@ -239,7 +223,7 @@ void PaintSignals(const Picture& p) {
 } // namespace
 
 void PaintFlierPicture(int slot, int width, int height, uint8_t* rgb) {
-    const Picture p{width, height, rgb};
+    const Picture p{{width, height, rgb}};
     if (width < 512 || height < 448) return; // every sheet here is at least that large
     switch (slot) {
     case PIC_CHARSET_2:

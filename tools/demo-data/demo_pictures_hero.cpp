@@ -1,4 +1,5 @@
 #include "demo_pictures_hero.h"
+#include "demo_canvas.h"
 
 #include <cstddef>
 
@@ -6,9 +7,7 @@
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using demo::Rgb;
 
 // One frame of the sheet: its rectangle, the draw offset of the hero's box, the facing.
 struct Frame {
@@ -40,21 +39,13 @@ constexpr Frame GHOST_FRAMES[] = {
 // clang-format on
 
 constexpr int BOX_W = 28, BOX_H = 45;
-constexpr Rgb KEY = {0, 0, 143};
+using demo::KEY;
 constexpr Rgb BODY = {232, 236, 255};
 constexpr Rgb HURT = {255, 176, 176};
 constexpr Rgb EDGE = {70, 70, 130};
 constexpr Rgb EYE = {30, 30, 60};
 
-struct Sheet {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Rgb c) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-};
+using Sheet = demo::Canvas;
 
 // Whether (x, y) of the box lies in the ghost: a round head, a body, a wavy hem.
 bool InGhost(int x, int y, int phase) {

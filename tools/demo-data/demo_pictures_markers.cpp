@@ -1,46 +1,26 @@
 #include "demo_pictures_markers.h"
 
-#include <cstddef>
-
+#include "demo_canvas.h"
 #include "platform/asset_manifest.h"
 
 namespace {
 
-struct Colour {
-    uint8_t r, g, b;
-};
+using demo::Canvas;
+using demo::KEY;
+using demo::Rgb;
 
-constexpr Colour KEY = {0, 0, 143}; // the sprite sheet's see-through colour
-constexpr Colour WOOD = {170, 110, 55};
-constexpr Colour WOOD_DARK = {100, 60, 30};
-constexpr Colour BOARD = {235, 215, 160};
-constexpr Colour INK = {80, 50, 30};
-constexpr Colour STONE = {120, 120, 135};
-constexpr Colour STONE_DARK = {70, 70, 85};
-constexpr Colour GOLD = {230, 190, 70};
-constexpr Colour RED = {200, 50, 50};
-constexpr Colour IRON = {90, 95, 110};
-
-struct Canvas {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Colour c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Colour c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Outline(int x0, int y0, int x1, int y1, Colour c) {
-        for (int x = x0; x < x1; ++x) Set(x, y0, c), Set(x, y1 - 1, c);
-        for (int y = y0; y < y1; ++y) Set(x0, y, c), Set(x1 - 1, y, c);
-    }
-};
+constexpr Rgb WOOD = {170, 110, 55};
+constexpr Rgb WOOD_DARK = {100, 60, 30};
+constexpr Rgb BOARD = {235, 215, 160};
+constexpr Rgb INK = {80, 50, 30};
+constexpr Rgb STONE = {120, 120, 135};
+constexpr Rgb STONE_DARK = {70, 70, 85};
+constexpr Rgb GOLD = {230, 190, 70};
+constexpr Rgb RED = {200, 50, 50};
+constexpr Rgb IRON = {90, 95, 110};
 
 // A 64 x 64 signboard on a post: a light board with lines of writing.
-void Signboard(Canvas& c, int x, int y) {
+void Signboard(const Canvas& c, int x, int y) {
     c.Fill(x, y, x + 64, y + 64, KEY);
     c.Fill(x + 28, y + 36, x + 36, y + 64, WOOD);
     c.Fill(x + 6, y + 6, x + 58, y + 40, WOOD_DARK);
@@ -50,7 +30,7 @@ void Signboard(Canvas& c, int x, int y) {
 }
 
 // A 64 x 64 arched doorway in a stone frame; `leaf` fills the opening, `knob` marks its handle.
-void Doorway(Canvas& c, int x, int y, Colour leaf, Colour knob) {
+void Doorway(const Canvas& c, int x, int y, Rgb leaf, Rgb knob) {
     c.Fill(x, y, x + 64, y + 64, KEY);
     for (int row = 0; row < 64; ++row) {
         // The arch: the top twelve rows narrow towards the top.
@@ -66,7 +46,7 @@ void Doorway(Canvas& c, int x, int y, Colour leaf, Colour knob) {
 }
 
 // The six-key door, shut: an iron door with a padlock.
-void LockedDoor(Canvas& c, int x, int y) {
+void LockedDoor(const Canvas& c, int x, int y) {
     Doorway(c, x, y, IRON, IRON);
     for (int bar = 0; bar < 3; ++bar)
         c.Fill(x + 14, y + 24 + 12 * bar, x + 50, y + 27 + 12 * bar, STONE_DARK);
@@ -79,7 +59,7 @@ void LockedDoor(Canvas& c, int x, int y) {
 
 void PaintMarkerPicture(int slot, int width, int height, uint8_t* rgb) {
     if (slot != PIC_SPRITES_1 || width < 384 || height < 448) return;
-    Canvas c{width, height, rgb};
+    const Canvas c{width, height, rgb};
     Signboard(c, 0, 384);
     LockedDoor(c, 192, 384);
     Doorway(c, 256, 384, RED, GOLD);       // the last door of an area

@@ -3,6 +3,7 @@
 // the map, stage marks and cursors, pixel-font words for the logo, the menu and the prompts, round
 // figures for the creatures and the story's people.
 #include "demo_pictures_scenes.h"
+#include "demo_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,9 @@
 
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using demo::KEY;
+using demo::Rgb;
 
-constexpr Rgb KEY = {0, 0, 143};
 constexpr Rgb BLACK = {0, 0, 0};
 constexpr Rgb WHITE = {255, 255, 255};
 constexpr Rgb YELLOW = {250, 220, 60};
@@ -78,25 +77,10 @@ constexpr Glyph FONT[] = {
     {'<', {2, 4, 8, 16, 8, 4, 2}},       {'>', {8, 4, 2, 1, 2, 4, 8}},
 };
 
-class Canvas {
+class Canvas : public demo::Canvas {
   public:
-    Canvas(int w, int h, uint8_t* rgb) : width_(w), height_(h), rgb_(rgb) {}
+    Canvas(int w, int h, uint8_t* pixels) : demo::Canvas{w, h, pixels} {}
 
-    void Set(int x, int y, Rgb c) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-        uint8_t* p = rgb_ + (size_t(y) * size_t(width_) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Outline(int x0, int y0, int x1, int y1, Rgb c, int thick = 1) {
-        for (int t = 0; t < thick; ++t) {
-            for (int x = x0; x < x1; ++x) Set(x, y0 + t, c), Set(x, y1 - 1 - t, c);
-            for (int y = y0; y < y1; ++y) Set(x0 + t, y, c), Set(x1 - 1 - t, y, c);
-        }
-    }
     // A filled ellipse inside the rectangle.
     void Disc(int x0, int y0, int x1, int y1, Rgb c) {
         const double cx = (x0 + x1 - 1) / 2.0, cy = (y0 + y1 - 1) / 2.0;

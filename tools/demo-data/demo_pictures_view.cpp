@@ -1,4 +1,5 @@
 #include "demo_pictures_view.h"
+#include "demo_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,8 @@
 
 namespace {
 
-struct Colour {
-    uint8_t r, g, b;
-};
-
-constexpr Colour KEY = {0, 0, 143};
+using Colour = demo::Rgb;
+using demo::KEY;
 constexpr Colour WHITE = {255, 255, 255};
 constexpr Colour INK = {112, 56, 33}; // the page's text colour
 constexpr Colour PAPER = {244, 228, 188};
@@ -23,27 +21,7 @@ Colour Mix(Colour a, Colour b, double f) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
 
-struct Canvas {
-    int width, height;
-    uint8_t* rgb;
-    void Set(int x, int y, Colour c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b;
-    }
-    void Fill(int x0, int y0, int x1, int y1, Colour c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Outline(int x0, int y0, int x1, int y1, Colour c) {
-        for (int x = x0; x < x1; ++x) Set(x, y0, c), Set(x, y1 - 1, c);
-        for (int y = y0; y < y1; ++y) Set(x0, y, c), Set(x1 - 1, y, c);
-    }
-    void Disc(double cx, double cy, double r, Colour c) {
-        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
-                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, c);
-    }
+struct Canvas : demo::Canvas {
     // A rectangle with rounded corners of radius r.
     void Rounded(int x0, int y0, int x1, int y1, int r, Colour c) {
         for (int y = y0; y < y1; ++y)
@@ -377,7 +355,7 @@ void PaintMaskQuarter(Canvas& c, int quarter) {
 } // namespace
 
 void PaintViewPicture(int slot, int width, int height, uint8_t* rgb) {
-    Canvas c{width, height, rgb};
+    Canvas c{{width, height, rgb}};
     switch (slot) {
     case PIC_SYSTEM: PaintSystem(c); break;
     case PIC_LOGOS: PaintLogos(c); break;

@@ -1,8 +1,8 @@
 // A boss fights on one screen: the arena is the first 20 columns of its area, closed by a wall that
 // the hero cannot pass, so the boss stays near the camera. The boss stands on the floor a little
-// way in, facing the hero as he comes in from the left. What the other placers put beyond the wall
-// stays out of the fight. The giant jelly keeps itself to the
-// first 640 pixels anyway, and the blue father devil sets its waypoints above them.
+// way in, facing the hero as he comes in from the left. What the other placers would give the arena
+// stands in the area before it instead, where the hero can reach it. The giant jelly keeps itself to
+// the first 640 pixels anyway, and the blue father devil sets its waypoints above them.
 #include "demo_place_bosses.h"
 
 #include <cstddef>
@@ -21,6 +21,7 @@ const DemoBoss BOSSES[] = {
     {10, 161, 12}, // the giant jelly
     {15, 162, 14}, // the red father devil
     {27, 164, 14}, // the blue father devil
+    {41, 154, 13}, // the possessed emperor in the father's room
 };
 
 constexpr int TILE_WALL = 97;
@@ -30,6 +31,12 @@ constexpr int ARENA_COLUMNS = 20; // the wall stands in the last of them
 constexpr int CHIP_COLUMN = ARENA_COLUMNS - 3;
 
 } // namespace
+
+bool HasDemoBoss(int stage) {
+    for (const DemoBoss& boss : BOSSES)
+        if (boss.stage == stage) return true;
+    return false;
+}
 
 bool PlaceDemoBoss(int stage, int width, int height, std::vector<int>& tiles, std::vector<int>& objects,
                    std::vector<bool>& busy) {

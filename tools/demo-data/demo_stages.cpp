@@ -45,6 +45,8 @@ constexpr int OBJ_KEY_1 = 198;
 const int CREATURES[] = {21, 22, 23, 24, 26, 29, 30, 36}; // the first is the devil kid
 
 constexpr int MAX_SIZE = 500;
+// The columns added to the area before a boss's arena for what would stand beyond the arena's wall.
+constexpr int ARENA_SHARE_COLUMNS = 40;
 
 // Where a stage can begin: its fresh and checkpoint starts and, for stage 41, the later steps of
 // its route from the furthest (step 0 is the fresh start).
@@ -111,6 +113,13 @@ std::vector<int> StageAreas(int stage) {
     }
     std::sort(areas.begin(), areas.end());
     return areas;
+}
+
+// The area whose door leads into `target`, or 0.
+int AreaBefore(int stage, int target) {
+    for (const DoorRow& row : DOOR_TABLE)
+        if (row.stage == stage && row.targetArea == target && row.area != target) return row.area;
+    return 0;
 }
 
 bool HasDoors(int stage, int area) {
@@ -313,6 +322,34 @@ void FurnishFloor(int stage, Area& area) {
     }
 }
 
+// The creatures, machinery and their items that the placers give area `number` of the stage.
+void PlaceCreaturesAndMachinery(int stage, int number, int width, int height, std::vector<int>& tiles,
+                                std::vector<int>& front, std::vector<int>& objects, std::vector<bool>& busy) {
+    PlaceDemoCreatures(stage, number, width, height, tiles, objects, busy);
+    PlaceDemoMachinery(stage, number, width, height, tiles, front, objects, busy);
+    PlaceDemoBrawlers(stage, number, width, height, tiles, objects, busy);
+    PlaceDemoFliers(stage, number, width, height, tiles, objects, busy);
+    PlaceDemoRanged(stage, number, width, height, tiles, objects, busy);
+}
+
+// What the placers give the arena `arena`, placed as in an area of its own over the columns of
+// `area` from `from` on (the area's last column is that area's wall), so that it stands where the
+// hero can reach it.
+void PlaceArenaShare(int stage, int arena, Area& area, int from) {
+    const int w = area.width - from, h = area.height;
+    const size_t cells = size_t(w) * size_t(h), offset = size_t(from) * size_t(h);
+    std::vector<int> tiles(area.tiles.begin() + offset, area.tiles.begin() + offset + cells);
+    std::vector<int> front(area.front.begin() + offset, area.front.begin() + offset + cells);
+    std::vector<int> objects(area.objects.begin() + offset, area.objects.begin() + offset + cells);
+    std::vector<bool> busy(size_t(w), false);
+    PlaceCreaturesAndMachinery(stage, arena, w, h, tiles, front, objects, busy);
+    std::copy(tiles.begin(), tiles.end(), area.tiles.begin() + offset);
+    std::copy(front.begin(), front.end(), area.front.begin() + offset);
+    std::copy(objects.begin(), objects.end(), area.objects.begin() + offset);
+    for (int c = 0; c < w; ++c)
+        if (busy[size_t(c)]) area.busy[size_t(from + c)] = true;
+}
+
 std::string FormatArea(Area& area) {
     std::string text;
     text.reserve(size_t(area.width) * area.height * 8 + 64);
@@ -337,6 +374,9 @@ bool WriteDemoStages(const std::string& folder) {
     for (int stage = 1; stage <= 50; ++stage) {
         const std::vector<int> numbers = StageAreas(stage);
         const int goalArea = GoalArea(stage, numbers);
+        // Beyond a boss's arena wall the hero never comes: what the placers would put there stands
+        // in the area before the arena instead.
+        const int beforeArena = HasDemoBoss(stage) ? AreaBefore(stage, goalArea) : 0;
         for (int number : numbers) {
             Area area;
             area.number = number;
@@ -361,7 +401,9 @@ bool WriteDemoStages(const std::string& folder) {
                     width = std::max(width, e.width);
                     height = std::max(height, e.height);
                 }
-            area.width = std::min(width, MAX_SIZE);
+            const int ownWidth = std::min(width, MAX_SIZE);
+            const bool share = number == beforeArena && ownWidth + ARENA_SHARE_COLUMNS <= MAX_SIZE;
+            area.width = share ? ownWidth + ARENA_SHARE_COLUMNS : ownWidth;
             area.height = std::min(height, MAX_SIZE);
             BuildLayout(stage, area);
             PlaceEventFloors(stage, number, area.width, area.height, area.tiles);
@@ -377,23 +419,22 @@ bool WriteDemoStages(const std::string& folder) {
                     const int c = FreeFloorColumn(area, 10 + key * 6, 1, 1);
                     if (c >= 0) area.Object(c, walk) = OBJ_KEY_1 + key;
                 }
-            if (number == goalArea &&
-                !PlaceDemoBoss(stage, area.width, area.height, area.tiles, area.objects, area.busy))
+            const bool arena = number == goalArea && PlaceDemoBoss(stage, area.width, area.height, area.tiles,
+                                                                   area.objects, area.busy);
+            if (number == goalArea && !arena)
                 stand(FreeFloorColumn(area, area.width - 8, -1, 3), MARKER_GOAL);
-            for (int marker : unplaced) stand(FreeFloorColumn(area, area.width - 14, -1, 3), marker);
+            for (int marker : unplaced) stand(FreeFloorColumn(area, ownWidth - 14, -1, 3), marker);
             for (const Sign& s : SIGNS)
                 if (s.stage == stage && s.area == number) stand(FreeFloorColumn(area, 8, 1, 2), s.sign);
             if (number == goalArea) {
                 const int c = FreeFloorColumn(area, area.width - 20, -1, 1);
                 if (c >= 0) area.Object(c, walk) = OBJ_G_CHIP;
             }
-            PlaceDemoCreatures(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
-            PlaceDemoMachinery(stage, number, area.width, area.height, area.tiles, area.front, area.objects,
-                               area.busy);
-            PlaceDemoBrawlers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
-            PlaceDemoFliers(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
-            PlaceDemoRanged(stage, number, area.width, area.height, area.tiles, area.objects, area.busy);
-            FurnishFloor(stage, area);
+            if (!arena)
+                PlaceCreaturesAndMachinery(stage, number, ownWidth, area.height, area.tiles, area.front,
+                                           area.objects, area.busy);
+            if (share) PlaceArenaShare(stage, goalArea, area, ownWidth - 1);
+            if (!arena) FurnishFloor(stage, area);
             AddHeroCourse(stage, number, area.width, area.height, area.tiles, area.objects);
             PlaceDemoFinalArena(stage, number, area.width, area.height, area.tiles, area.front, area.objects);
 

@@ -11,11 +11,12 @@
 
 namespace scenario {
 
-// Runs passes until done() holds; false if it never does within the limit.
+// Runs passes until done() holds; false if it never does within the limit or before the message
+// loop ends.
 template <typename Done> bool StepUntil(Done done, int limit = 3000) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
-        if (harness::StepPasses(1) != 1) return false;
+        if (harness::StepPasses(1) != 1) return done();
     }
     return done();
 }

@@ -1,0 +1,45 @@
+// The drawing surface every placeholder picture is painted on: a sheet of RGB pixels, three bytes
+// (red, green, blue) a pixel, top row first, and the plain shapes drawn into it. Points outside the
+// sheet are left out.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace demo {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+constexpr Rgb KEY = {0, 0, 143}; // the colour key: the game draws nothing where it lies
+
+struct Canvas {
+    int width, height;
+    uint8_t* rgb;
+
+    void Set(int x, int y, Rgb c) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        uint8_t* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    }
+    // A filled rectangle, right and bottom excluded.
+    void Fill(int x0, int y0, int x1, int y1, Rgb c) const {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) Set(x, y, c);
+    }
+    // The rectangle's edges, `thick` pixels inwards.
+    void Outline(int x0, int y0, int x1, int y1, Rgb c, int thick = 1) const {
+        for (int t = 0; t < thick; ++t) {
+            for (int x = x0; x < x1; ++x) Set(x, y0 + t, c), Set(x, y1 - 1 - t, c);
+            for (int y = y0; y < y1; ++y) Set(x0 + t, y, c), Set(x1 - 1 - t, y, c);
+        }
+    }
+    // A filled disc of radius r about (cx, cy): the pixels whose centres lie within it.
+    void Disc(double cx, double cy, double r, Rgb c) const {
+        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
+            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
+                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, c);
+    }
+};
+
+} // namespace demo
