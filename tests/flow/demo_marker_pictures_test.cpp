@@ -1,6 +1,6 @@
-// The placeholder sprite sheet shows the markers of an area as pictures a player can tell apart:
-// the signboard, the door, the last door and the locked six-key door each stand on the sheet's
-// see-through colour, and no two look the same.
+// The placeholder sheets show the markers of an area and the signboard window's pieces as pictures
+// a player can tell apart: the signboard, the door, the last door, the locked six-key door, the
+// meter plate and the page arrow each stand on the see-through colour, and no two look the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,42 +12,46 @@
 
 namespace {
 
-struct MarkerPicture {
+struct Piece {
     const char* what;
-    int left, top; // 64 x 64, where the markers are drawn from
+    const char* sheet;
+    int left, top, right, bottom; // where the game draws it from
 };
-const MarkerPicture MARKER_PICTURES[] = {
-    {"signboard", 0, 384},
-    {"six-key door, locked", 192, 384},
-    {"last door", 256, 384},
-    {"door", 320, 384},
+const Piece PIECES[] = {
+    {"signboard", "effect/00000001.bmp", 0, 384, 64, 448},
+    {"six-key door, locked", "effect/00000001.bmp", 192, 384, 256, 448},
+    {"last door", "effect/00000001.bmp", 256, 384, 320, 448},
+    {"door", "effect/00000001.bmp", 320, 384, 384, 448},
+    {"meter plate", "effect/00000001.bmp", 0, 320, 256, 384},
+    {"page arrow", "System/system.bmp", 224, 224, 256, 256},
 };
 
-std::vector<uint16_t> Pixels(SysSurface* s, int left, int top) {
+std::vector<uint16_t> Pixels(SysSurface* s, const Piece& p) {
     std::vector<uint16_t> out;
-    for (int y = top; y < top + 64; ++y)
-        for (int x = left; x < left + 64; ++x) out.push_back(SysSurfaceRow(s, y)[x]);
+    for (int y = p.top; y < p.bottom; ++y)
+        for (int x = p.left; x < p.right; ++x) out.push_back(SysSurfaceRow(s, y)[x]);
     return out;
 }
 
-TEST(DemoMarkerPictures, EachMarkerIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
-    SysSurface* sheet = SysLoadBitmap(harness::DemoDataFolder() + "effect/00000001.bmp");
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_GE(sheet->width, 384);
-    ASSERT_GE(sheet->height, 448);
+TEST(DemoMarkerPictures, EachPieceIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
     const uint16_t key = SysRgb565(0, 0, 143);
     std::vector<std::vector<uint16_t>> seen;
-    for (const MarkerPicture& m : MARKER_PICTURES) {
-        const std::vector<uint16_t> pixels = Pixels(sheet, m.left, m.top);
+    for (const Piece& p : PIECES) {
+        SysSurface* sheet = SysLoadBitmap(harness::DemoDataFolder() + p.sheet);
+        ASSERT_NE(sheet, nullptr) << p.sheet;
+        ASSERT_GE(sheet->width, p.right) << p.sheet;
+        ASSERT_GE(sheet->height, p.bottom) << p.sheet;
+        const std::vector<uint16_t> pixels = Pixels(sheet, p);
+        SysFreeSurface(sheet);
+        const int area = (p.right - p.left) * (p.bottom - p.top);
         int clear = 0;
-        for (uint16_t p : pixels) clear += p == key;
-        // A shape with room around it: neither a filled frame nor an empty cell.
-        EXPECT_GT(clear, 64 * 64 / 5) << m.what;
-        EXPECT_LT(clear, 64 * 64 * 9 / 10) << m.what;
-        for (const std::vector<uint16_t>& other : seen) EXPECT_NE(pixels, other) << m.what;
+        for (uint16_t v : pixels) clear += v == key;
+        // A shape with room around it: neither a blank frame nor an empty cell.
+        EXPECT_GT(clear, area / 5) << p.what;
+        EXPECT_LT(clear, area * 9 / 10) << p.what;
+        for (const std::vector<uint16_t>& other : seen) EXPECT_NE(pixels, other) << p.what;
         seen.push_back(pixels);
     }
-    SysFreeSurface(sheet);
 }
 
 } // namespace

@@ -18,6 +18,11 @@ constexpr Rgb STONE_DARK = {70, 70, 85};
 constexpr Rgb GOLD = {230, 190, 70};
 constexpr Rgb RED = {200, 50, 50};
 constexpr Rgb IRON = {90, 95, 110};
+constexpr Rgb WHITE = {255, 255, 255};
+constexpr Rgb PURPLE = {90, 60, 130};
+constexpr Rgb BLUE = {60, 110, 170};
+constexpr Rgb DARK = {30, 30, 45};
+constexpr Rgb GREEN = {90, 210, 110};
 
 // A 64 x 64 signboard on a post: a light board with lines of writing.
 void Signboard(const Canvas& c, int x, int y) {
@@ -55,11 +60,35 @@ void LockedDoor(const Canvas& c, int x, int y) {
     c.Fill(x + 31, y + 38, x + 33, y + 44, INK);
 }
 
+// The signboard window's 256 x 64 plate that shows the two meters: the body's on the left, empty,
+// and the soul's on the right, filled.
+void MeterPlate(const Canvas& c, int x, int y) {
+    c.Fill(x, y, x + 256, y + 64, KEY);
+    const auto meter = [&](int left, Rgb frame, int filled) {
+        c.Fill(left, y + 4, left + 96, y + 60, frame);
+        c.Fill(left + 24, y + 10, left + 72, y + 54, DARK);
+        for (int bar = 0; bar < 5; ++bar) {
+            const int top = y + 14 + 8 * bar;
+            c.Fill(left + 28, top, left + 68, top + 5, bar >= 5 - filled ? GREEN : Rgb{60, 60, 80});
+        }
+    };
+    meter(x + 24, PURPLE, 0);
+    meter(x + 136, BLUE, 5);
+}
+
+// The blinking 32 x 32 arrow under a page that waits for a key: a white triangle pointing down.
+void MoreArrow(const Canvas& c, int x, int y) {
+    c.Fill(x, y, x + 32, y + 32, KEY);
+    for (int row = 0; row < 14; ++row) c.Fill(x + 3 + row, y + 9 + row, x + 29 - row, y + 10 + row, WHITE);
+}
+
 } // namespace
 
 void PaintMarkerPicture(int slot, int width, int height, uint8_t* rgb) {
-    if (slot != PIC_SPRITES_1 || width < 384 || height < 448) return;
     const Canvas c{width, height, rgb};
+    if (slot == PIC_SYSTEM && width >= 256 && height >= 256) MoreArrow(c, 224, 224);
+    if (slot != PIC_SPRITES_1 || width < 384 || height < 448) return;
+    MeterPlate(c, 0, 320);
     Signboard(c, 0, 384);
     LockedDoor(c, 192, 384);
     Doorway(c, 256, 384, RED, GOLD);       // the last door of an area

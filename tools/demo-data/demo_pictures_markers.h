@@ -1,5 +1,6 @@
-// The markers of an area, painted over the placeholder sheet: the signboard, the door, the last
-// door and the six-key door, locked.
+// The markers of an area and the signboard window's pieces, painted over the placeholder sheets:
+// the signboard, the door, the last door, the six-key door locked, the plate that shows the two
+// meters and the arrow under a page that waits for a key.
 #pragma once
 #include <cstdint>
 
