@@ -19,16 +19,21 @@
 #include "actors/ridden_platforms.h"
 #include "actors/army_maniac.h"
 #include "actors/devil_kid.h"
+#include "actors/golden_armor.h"
 #include "actors/guardian.h"
+#include "actors/hologram_sphere.h"
+#include "actors/kid_tank.h"
 #include "actors/little_doll.h"
 #include "actors/muscle_builder.h"
 #include "actors/octo_jelly.h"
+#include "actors/persian_knight.h"
 #include "actors/piko.h"
 #include "actors/plasma_bit.h"
 #include "actors/rune_princess.h"
 #include "actors/salamanders.h"
 #include "actors/shuttle_platforms.h"
 #include "actors/snow_flower.h"
+#include "actors/star_kid.h"
 #include "actors/torch_flower.h"
 #include "actors/yankee_monkey.h"
 #include "bosses/devil_papa.h"
@@ -112,15 +117,15 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {53, 54,     Make<AirForceKidCharger>,                  ENEMY,    SIDE_VARIANT, 1, nullptr},
     {55, 56,     Make<AirForceKidSpawner>,                  NONE,     VARIANT,      1, nullptr},
     {57, 57,     Make<RunePrincess>,                        ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {58, 58,     nullptr /* HologramSphere */,              ENEMY,    SIDE,         0, nullptr},
-    {59, 59,     nullptr /* KidTank */,                     ENEMY,    SIDE,         0, nullptr},
-    {60, 60,     nullptr /* StarKid */,                     ENEMY,    SIDE,         0, nullptr},
+    {58, 58,     Make<HologramSphere>,                      ENEMY,    SIDE,         0, nullptr},
+    {59, 59,     Make<KidTank>,                             ENEMY,    SIDE,         0, nullptr},
+    {60, 60,     Make<StarKid>,                             ENEMY,    SIDE,         0, nullptr},
     {61, 63,     Make<LittleDoll>,                          ENEMY,    SIDE_VARIANT, 3, nullptr},
     {64, 64,     Make<RunePrincess>,                        ENEMY,    SIDE_VARIANT, 1, nullptr},
     {65, 67,     Make<ArmyManiac>,                          ENEMY,    SIDE_VARIANT, 0, nullptr},
-    {68, 68,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 1, nullptr},
-    {69, 69,     nullptr /* PersianKnight */,               NONE,     SIDE_VARIANT, 0, nullptr},
-    {70, 70,     nullptr /* GoldenArmor */,                 ENEMY,    SIDE,         0, nullptr},
+    {68, 68,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 1, nullptr},
+    {69, 69,     Make<PersianKnight>,                       NONE,     SIDE_VARIANT, 0, nullptr},
+    {70, 70,     Make<GoldenArmor>,                         ENEMY,    SIDE,         0, nullptr},
     {101, 101,   Make<RandomBounceBoulder>,                 ENEMY,    PLAIN,        0, nullptr},
     {102, 102,   Make<BouncingBoulder>,                     ENEMY,    SIDE,         0, nullptr},
     {103, 110,   Make<DartBlock>,                           HAZARD,   VARIANT,      0, nullptr},
@@ -157,11 +162,11 @@ ActorFactoryRow g_actorFactory[ACTOR_FACTORY_ROWS] = {
     {183, 183,   Make<SummonedGuardian>,                    ENEMY,    SIDE,         0, nullptr},
     {184, 184,   Make<SummonedOctoJellyRain>,               ENEMY,    SIDE,         0, nullptr},
     {185, 185,   Make<SummonedArmyManiac>,                  ENEMY,    SIDE_VARIANT, 0, BossNotBeaten},
-    {186, 186,   nullptr /* SummonedKidTank */,             ENEMY,    SIDE,         0, BossNotBeaten},
+    {186, 186,   Make<SummonedKidTank>,                     ENEMY,    SIDE,         0, BossNotBeaten},
     {187, 187,   Make<SummonedOccultAntenna>,               ENEMY,    SIDE,         0, nullptr},
     {188, 188,   Make<SummonedSalamander>,                  ENEMY,    SIDE,         0, nullptr},
-    {189, 189,   nullptr /* SummonedHologramSphere */,      ENEMY,    SIDE,         0, nullptr},
-    {190, 190,   nullptr /* SummonedGoldenArmor */,         ENEMY,    SIDE,         0, nullptr},
+    {189, 189,   Make<SummonedHologramSphere>,              ENEMY,    SIDE,         0, nullptr},
+    {190, 190,   Make<SummonedGoldenArmor>,                 ENEMY,    SIDE,         0, nullptr},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 // The headers of the shot classes.
 #include "shots/bubble_torch_signal_shots.h"
+#include "shots/cosmo_laser.h"
 #include "shots/father_shots.h"
 #include "shots/final_boss_shots.h"
 #include "shots/gun_shots.h"
@@ -40,7 +41,7 @@ ShotFactoryRow g_shotFactory[SHOT_FACTORY_ROWS] = {
     {SHOT_SNOW_CRYSTAL,     Make<SnowCrystalShot>,               PLAIN},
     {SHOT_SNOW_CLOUD,       Make<SnowCloudShot>,                 EXTRA},
     {SHOT_STRANGE_SIGNAL,   Make<StrangeSignalShot>,             PLAIN},
-    {SHOT_COSMO_LASER,      nullptr /* CosmoLaserShot */,        PLAIN},
+    {SHOT_COSMO_LASER,      Make<CosmoLaserShot>,                PLAIN},
     {SHOT_CANNON_SHELL,     Make<CannonShellShot>,               PLAIN},
     {SHOT_PETIT_BREATH,     Make<PetitBreathShot>,               PLAIN},
     {SHOT_PETIT_TORNADO,    Make<PetitTornadoShot>,              EXTRA},

@@ -11,6 +11,7 @@
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
+#include "demo_pictures_strongest.h"
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
 
@@ -319,6 +320,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintMarkerPicture(file.slot, img.width, img.height, img.rgb);
         PaintHeroPicture(file.slot, img.width, img.height, img.rgb);
         PaintCreaturePicture(file.slot, img.width, img.height, img.rgb);
+        PaintStrongestPicture(file.slot, img.width, img.height, img.rgb);
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);

@@ -22,6 +22,7 @@
 #include "demo_place_final.h"
 #include "demo_place_machinery.h"
 #include "demo_place_ranged.h"
+#include "demo_place_strongest.h"
 #include "flow/door_table.h"
 #include "flow/markers.h"
 #include "flow/stage_session.h"
@@ -330,6 +331,7 @@ void PlaceCreaturesAndMachinery(int stage, int number, int width, int height, st
     PlaceDemoBrawlers(stage, number, width, height, tiles, objects, busy);
     PlaceDemoFliers(stage, number, width, height, tiles, objects, busy);
     PlaceDemoRanged(stage, number, width, height, tiles, objects, busy);
+    PlaceDemoStrongest(stage, number, width, height, tiles, objects, busy);
 }
 
 // What the placers give the arena `arena`, placed as in an area of its own over the columns of
