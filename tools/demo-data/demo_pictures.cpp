@@ -14,6 +14,7 @@
 #include "demo_pictures_scenes.h"
 #include "demo_pictures_strongest.h"
 #include "demo_pictures_view.h"
+#include "demo_pictures_markers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,6 +318,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         }
         PaintScenePicture(file.slot, img.width, img.height, img.rgb);
         PaintViewPicture(file.slot, img.width, img.height, img.rgb);
+        PaintMarkerPicture(file.slot, img.width, img.height, img.rgb);
         PaintHeroPicture(file.slot, img.width, img.height, img.rgb);
         PaintCreaturePicture(file.slot, img.width, img.height, img.rgb);
         PaintStrongestPicture(file.slot, img.width, img.height, img.rgb);
