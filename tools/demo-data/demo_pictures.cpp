@@ -15,6 +15,7 @@
 #include "demo_pictures_strongest.h"
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
+#include "demo_pictures_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -326,6 +327,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
+        PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
