@@ -13,9 +13,6 @@
 #include "platform/asset_manifest.h"
 #include "view/encyclopedia_table.h"
 
-// The page table itself, compiled into the tool, so the figures follow the rectangles the pages use.
-#include "view/encyclopedia_table.cpp"
-
 namespace {
 
 using demo::KEY;
