@@ -20,90 +20,84 @@ u8 g_endingPageSounded = 0;
 
 namespace {
 
-constexpr i32 Y1 = 340, Y2 = 360, Y3 = 380, Y4 = 400, Y5 = 420;
-
-constexpr StoryStep Slide(i32 target) {
-    return StoryStep{STORY_SLIDE, target, nullptr};
-}
-constexpr StoryStep Wait(const StoryScreen* screen) {
-    return StoryStep{STORY_WAIT, 0, screen};
-}
-
 constexpr StoryScreen END_1 = {3,
-                               {{"こうして、「恐怖の心」は", Y1},
-                                {"ミルダンの手によって倒され、", Y2},
-                                {"跡形もなく消えてしまいました。", Y3}}};
+                               {{"こうして、「恐怖の心」は", STORY_Y1},
+                                {"ミルダンの手によって倒され、", STORY_Y2},
+                                {"跡形もなく消えてしまいました。", STORY_Y3}}};
 constexpr StoryScreen END_2 = {3,
-                               {{"城の奥を覆っていた黒い霧も晴れ、", Y1},
-                                {"あたりには静けさが戻りました。", Y2},
-                                {"ミルダンは、ほっと胸をなでおろしました。", Y3}}};
+                               {{"城の奥を覆っていた黒い霧も晴れ、", STORY_Y1},
+                                {"あたりには静けさが戻りました。", STORY_Y2},
+                                {"ミルダンは、ほっと胸をなでおろしました。", STORY_Y3}}};
 constexpr StoryScreen END_4 = {4,
-                               {{"魔物たちはおとなしくなり、", Y1},
-                                {"森や野原へと帰っていきました。", Y2},
-                                {"村のおばけたちは手を取り合って、", Y3},
-                                {"平和が戻ったことを喜びました。", Y4}}};
+                               {{"魔物たちはおとなしくなり、", STORY_Y1},
+                                {"森や野原へと帰っていきました。", STORY_Y2},
+                                {"村のおばけたちは手を取り合って、", STORY_Y3},
+                                {"平和が戻ったことを喜びました。", STORY_Y4}}};
 constexpr StoryScreen END_6 = {5,
-                               {{"ミルダンがお城に帰ると、", Y1},
-                                {"ヌボパパと家来たちが", Y2},
-                                {"門の前で待っていました。", Y3},
-                                {"「よくやった、むすこよ。", Y4},
-                                {"　おまえはわしの誇りだ。」", Y5}}};
+                               {{"ミルダンがお城に帰ると、", STORY_Y1},
+                                {"ヌボパパと家来たちが", STORY_Y2},
+                                {"門の前で待っていました。", STORY_Y3},
+                                {"「よくやった、むすこよ。", STORY_Y4},
+                                {"　おまえはわしの誇りだ。」", STORY_Y5}}};
 constexpr StoryScreen END_7 = {5,
-                               {{"「わしが恐怖の心に取りつかれたのは、", Y1},
-                                {"　わしの心が弱かったからだ。", Y2},
-                                {"　国のみんなにも、", Y3},
-                                {"　ずいぶんつらい思いをさせてしまった。", Y4},
-                                {"　本当にすまなかった。」", Y5}}};
+                               {{"「わしが恐怖の心に取りつかれたのは、", STORY_Y1},
+                                {"　わしの心が弱かったからだ。", STORY_Y2},
+                                {"　国のみんなにも、", STORY_Y3},
+                                {"　ずいぶんつらい思いをさせてしまった。", STORY_Y4},
+                                {"　本当にすまなかった。」", STORY_Y5}}};
 constexpr StoryScreen END_8 = {3,
-                               {{"ヌボパパは深々と頭を下げました。", Y1},
-                                {"おばけたちは、そんな王様を", Y2},
-                                {"温かく許してくれました。", Y3}}};
-constexpr StoryScreen END_10 = {
-    3,
-    {{"その夜、お城では", Y1}, {"盛大なお祝いが開かれました。", Y2}, {"歌と踊りは朝まで続きました。", Y3}}};
+                               {{"ヌボパパは深々と頭を下げました。", STORY_Y1},
+                                {"おばけたちは、そんな王様を", STORY_Y2},
+                                {"温かく許してくれました。", STORY_Y3}}};
+constexpr StoryScreen END_10 = {3,
+                                {{"その夜、お城では", STORY_Y1},
+                                 {"盛大なお祝いが開かれました。", STORY_Y2},
+                                 {"歌と踊りは朝まで続きました。", STORY_Y3}}};
 constexpr StoryScreen END_11 = {4,
-                                {{"「ミルダンよ、わしはもう年だ。", Y1},
-                                 {"　この国を救ったおまえこそ、", Y2},
-                                 {"　次の王にふさわしい。", Y3},
-                                 {"　どうか、この王冠を受け取ってくれ。」", Y4}}};
-constexpr StoryScreen END_13 = {2, {{"しかし、ミルダンは", Y1}, {"その話を断りました。", Y2}}};
-constexpr StoryScreen END_15 = {2, {{"「ぼくはまだ、王様になるには", Y1}, {"　早すぎるよ、父さん。」", Y2}}};
+                                {{"「ミルダンよ、わしはもう年だ。", STORY_Y1},
+                                 {"　この国を救ったおまえこそ、", STORY_Y2},
+                                 {"　次の王にふさわしい。", STORY_Y3},
+                                 {"　どうか、この王冠を受け取ってくれ。」", STORY_Y4}}};
+constexpr StoryScreen END_13 = {2, {{"しかし、ミルダンは", STORY_Y1}, {"その話を断りました。", STORY_Y2}}};
+constexpr StoryScreen END_15 = {
+    2, {{"「ぼくはまだ、王様になるには", STORY_Y1}, {"　早すぎるよ、父さん。」", STORY_Y2}}};
 constexpr StoryScreen END_16 = {4,
-                                {{"「この旅で、ぼくはたくさんの", Y1},
-                                 {"　魔物の体を借りて戦ったけれど、", Y2},
-                                 {"　まだ知らないことばかりなんだ。", Y3},
-                                 {"　もっと広い世界を見てみたい。」", Y4}}};
+                                {{"「この旅で、ぼくはたくさんの", STORY_Y1},
+                                 {"　魔物の体を借りて戦ったけれど、", STORY_Y2},
+                                 {"　まだ知らないことばかりなんだ。", STORY_Y3},
+                                 {"　もっと広い世界を見てみたい。」", STORY_Y4}}};
 constexpr StoryScreen END_17 = {4,
-                                {{"ヌボパパは少しさびしそうに", Y1},
-                                 {"笑いました。", Y2},
-                                 {"「そうか……。", Y3},
-                                 {"　それもよかろう。」", Y4}}};
+                                {{"ヌボパパは少しさびしそうに", STORY_Y1},
+                                 {"笑いました。", STORY_Y2},
+                                 {"「そうか……。", STORY_Y3},
+                                 {"　それもよかろう。」", STORY_Y4}}};
 constexpr StoryScreen END_18 = {4,
-                                {{"「だが、忘れるなよ、むすこよ。", Y1},
-                                 {"　怖いと思う心は、誰にでもある。", Y2},
-                                 {"　大事なのは、それに負けない", Y3},
-                                 {"　勇気を持つことだ。」", Y4}}};
+                                {{"「だが、忘れるなよ、むすこよ。", STORY_Y1},
+                                 {"　怖いと思う心は、誰にでもある。", STORY_Y2},
+                                 {"　大事なのは、それに負けない", STORY_Y3},
+                                 {"　勇気を持つことだ。」", STORY_Y4}}};
 constexpr StoryScreen END_19 = {4,
-                                {{"「うん。ありがとう、父さん。", Y1},
-                                 {"　ぼく、きっと立派になって", Y2},
-                                 {"　帰ってくるからね！」", Y3},
-                                 {"ミルダンは元気よくうなずきました。", Y4}}};
+                                {{"「うん。ありがとう、父さん。", STORY_Y1},
+                                 {"　ぼく、きっと立派になって", STORY_Y2},
+                                 {"　帰ってくるからね！」", STORY_Y3},
+                                 {"ミルダンは元気よくうなずきました。", STORY_Y4}}};
 constexpr StoryScreen END_21 = {4,
-                                {{"次の朝、ミルダンは", Y1},
-                                 {"みんなに見送られて", Y2},
-                                 {"お城を後にしました。", Y3},
-                                 {"空はどこまでも青く晴れていました。", Y4}}};
+                                {{"次の朝、ミルダンは", STORY_Y1},
+                                 {"みんなに見送られて", STORY_Y2},
+                                 {"お城を後にしました。", STORY_Y3},
+                                 {"空はどこまでも青く晴れていました。", STORY_Y4}}};
 constexpr StoryScreen END_22 = {4,
-                                {{"まだ見ぬ国、まだ見ぬ仲間たち……。", Y1},
-                                 {"新しい旅が始まります。", Y2},
-                                 {"ミルダンの冒険は", Y3},
-                                 {"まだ続きます……。", Y4}}};
+                                {{"まだ見ぬ国、まだ見ぬ仲間たち……。", STORY_Y1},
+                                 {"新しい旅が始まります。", STORY_Y2},
+                                 {"ミルダンの冒険は", STORY_Y3},
+                                 {"まだ続きます……。", STORY_Y4}}};
 
 constexpr StoryStep ENDING_STEPS[ENDING_STEP_COUNT] = {
-    Slide(-640),   Wait(&END_1),  Wait(&END_2), Slide(-1280),  Wait(&END_4),  Slide(-1920),
-    Wait(&END_6),  Wait(&END_7),  Wait(&END_8), Slide(-2560),  Wait(&END_10), Wait(&END_11),
-    Slide(-3200),  Wait(&END_13), Slide(-3840), Wait(&END_15), Wait(&END_16), Wait(&END_17),
-    Wait(&END_18), Wait(&END_19), Slide(-4480), Wait(&END_21), Wait(&END_22), Slide(-5120),
+    StorySlide(-640),   StoryWait(&END_1),  StoryWait(&END_2),  StorySlide(-1280),  StoryWait(&END_4),
+    StorySlide(-1920),  StoryWait(&END_6),  StoryWait(&END_7),  StoryWait(&END_8),  StorySlide(-2560),
+    StoryWait(&END_10), StoryWait(&END_11), StorySlide(-3200),  StoryWait(&END_13), StorySlide(-3840),
+    StoryWait(&END_15), StoryWait(&END_16), StoryWait(&END_17), StoryWait(&END_18), StoryWait(&END_19),
+    StorySlide(-4480),  StoryWait(&END_21), StoryWait(&END_22), StorySlide(-5120),
 };
 
 constexpr f64 FIRST_SLIDE_WAIT = 700; // ticks of the empty band before the first slide

@@ -92,88 +92,84 @@ void DrawStoryScript(const StoryScript& script) {
 
 namespace {
 
-constexpr i32 Y1 = 340, Y2 = 360, Y3 = 380, Y4 = 400, Y5 = 420;
-
-constexpr StoryStep Slide(i32 target) {
-    return StoryStep{STORY_SLIDE, target, nullptr};
-}
-constexpr StoryStep Wait(const StoryScreen* screen) {
-    return StoryStep{STORY_WAIT, 0, screen};
-}
-
 // The opening.
-constexpr StoryScreen OPENING_1 = {
-    3, {{"ここはヌボ帝国……。", Y1}, {"おばけたちが仲良く暮らす、", Y2}, {"平和でのどかな国です。", Y3}}};
+constexpr StoryScreen OPENING_1 = {3,
+                                   {{"ここはヌボ帝国……。", STORY_Y1},
+                                    {"おばけたちが仲良く暮らす、", STORY_Y2},
+                                    {"平和でのどかな国です。", STORY_Y3}}};
 constexpr StoryScreen OPENING_2 = {4,
-                                   {{"帝国を治めるのは、", Y1},
-                                    {"ミルダンのお父さん、ヌボパパ。", Y2},
-                                    {"ちょっと厳しいけれど、", Y3},
-                                    {"みんなに慕われる王様でした。", Y4}}};
+                                   {{"帝国を治めるのは、", STORY_Y1},
+                                    {"ミルダンのお父さん、ヌボパパ。", STORY_Y2},
+                                    {"ちょっと厳しいけれど、", STORY_Y3},
+                                    {"みんなに慕われる王様でした。", STORY_Y4}}};
 constexpr StoryScreen OPENING_3 = {4,
-                                   {{"ところがある日のこと、", Y1},
-                                    {"ヌボパパの様子が急に変わってしまいました。", Y2},
-                                    {"お城に閉じこもったまま、", Y3},
-                                    {"国中に怖い魔物を放ったのです。", Y4}}};
+                                   {{"ところがある日のこと、", STORY_Y1},
+                                    {"ヌボパパの様子が急に変わってしまいました。", STORY_Y2},
+                                    {"お城に閉じこもったまま、", STORY_Y3},
+                                    {"国中に怖い魔物を放ったのです。", STORY_Y4}}};
 constexpr StoryScreen OPENING_4 = {3,
-                                   {{"魔物たちは村を荒らし回り、", Y1},
-                                    {"おばけたちは困り果ててしまいました。", Y2},
-                                    {"いったい何があったのでしょう？", Y3}}};
+                                   {{"魔物たちは村を荒らし回り、", STORY_Y1},
+                                    {"おばけたちは困り果ててしまいました。", STORY_Y2},
+                                    {"いったい何があったのでしょう？", STORY_Y3}}};
 constexpr StoryScreen OPENING_5 = {3,
-                                   {{"ミルダンには体がありません。", Y1},
-                                    {"でも、魔物の上に乗れば、", Y2},
-                                    {"その体に乗り移ることができるのです。", Y3}}};
+                                   {{"ミルダンには体がありません。", STORY_Y1},
+                                    {"でも、魔物の上に乗れば、", STORY_Y2},
+                                    {"その体に乗り移ることができるのです。", STORY_Y3}}};
 constexpr StoryScreen OPENING_6 = {5,
-                                   {{"お父さんを元に戻して、", Y1},
-                                    {"帝国に平和を取り戻すために。", Y2},
-                                    {"ミルダンはたった一人、", Y3},
-                                    {"ヌボ城を目指して", Y4},
-                                    {"旅立つのでした……。", Y5}}};
+                                   {{"お父さんを元に戻して、", STORY_Y1},
+                                    {"帝国に平和を取り戻すために。", STORY_Y2},
+                                    {"ミルダンはたった一人、", STORY_Y3},
+                                    {"ヌボ城を目指して", STORY_Y4},
+                                    {"旅立つのでした……。", STORY_Y5}}};
 
 constexpr StoryStep OPENING_STEPS[13] = {
-    Slide(-640),      Wait(&OPENING_1), Slide(-1280),     Wait(&OPENING_2), Slide(-1920),
-    Wait(&OPENING_3), Slide(-2560),     Wait(&OPENING_4), Slide(-3200),     Wait(&OPENING_5),
-    Slide(-3840),     Wait(&OPENING_6), Slide(-4480),
+    StorySlide(-640),  StoryWait(&OPENING_1), StorySlide(-1280), StoryWait(&OPENING_2),
+    StorySlide(-1920), StoryWait(&OPENING_3), StorySlide(-2560), StoryWait(&OPENING_4),
+    StorySlide(-3200), StoryWait(&OPENING_5), StorySlide(-3840), StoryWait(&OPENING_6),
+    StorySlide(-4480),
 };
 
 // The talk before the father, in its three variants; all open with the same screen.
 constexpr StoryScreen TALK_1 = {
-    2, {{"ミルダンが扉を開けると、", Y1}, {"そこにはヌボパパが待っていました。", Y2}}};
+    2, {{"ミルダンが扉を開けると、", STORY_Y1}, {"そこにはヌボパパが待っていました。", STORY_Y2}}};
 
 constexpr StoryScreen TALK_FIRST_2 = {3,
-                                      {{"「ふふふ……よくぞここまで来たな、むすこよ。", Y1},
-                                       {"　だが、この国はもうわしのものだ。", Y2},
-                                       {"　誰にも邪魔はさせんぞ。」", Y3}}};
+                                      {{"「ふふふ……よくぞここまで来たな、むすこよ。", STORY_Y1},
+                                       {"　だが、この国はもうわしのものだ。", STORY_Y2},
+                                       {"　誰にも邪魔はさせんぞ。」", STORY_Y3}}};
 constexpr StoryScreen TALK_FIRST_3 = {4,
-                                      {{"「父さん、目を覚まして！」", Y1},
-                                       {"ミルダンの声も、今のヌボパパには届きません。", Y2},
-                                       {"「問答無用！", Y3},
-                                       {"　かかってくるがいい！」", Y4}}};
+                                      {{"「父さん、目を覚まして！」", STORY_Y1},
+                                       {"ミルダンの声も、今のヌボパパには届きません。", STORY_Y2},
+                                       {"「問答無用！", STORY_Y3},
+                                       {"　かかってくるがいい！」", STORY_Y4}}};
 
-constexpr StoryScreen TALK_AGAIN_2 = {
-    3, {{"「性懲りもなく、また来たのか。", Y1}, {"　その根性だけは", Y2}, {"　ほめてやろう。」", Y3}}};
+constexpr StoryScreen TALK_AGAIN_2 = {3,
+                                      {{"「性懲りもなく、また来たのか。", STORY_Y1},
+                                       {"　その根性だけは", STORY_Y2},
+                                       {"　ほめてやろう。」", STORY_Y3}}};
 constexpr StoryScreen TALK_AGAIN_3 = {
-    2, {{"「だが、何度来ようと同じことだ！", Y1}, {"　今度こそ返り討ちにしてくれる！」", Y2}}};
+    2, {{"「だが、何度来ようと同じことだ！", STORY_Y1}, {"　今度こそ返り討ちにしてくれる！」", STORY_Y2}}};
 
 constexpr StoryScreen TALK_RETURN_2 = {3,
-                                       {{"「おお、帰ってきたか、むすこよ。", Y1},
-                                        {"　わしはもうすっかり元通りだ。", Y2},
-                                        {"　あの時はすまなかったな。」", Y3}}};
+                                       {{"「おお、帰ってきたか、むすこよ。", STORY_Y1},
+                                        {"　わしはもうすっかり元通りだ。", STORY_Y2},
+                                        {"　あの時はすまなかったな。」", STORY_Y3}}};
 constexpr StoryScreen TALK_RETURN_3 = {3,
-                                       {{"「どれ、腕がなまっておらんか、", Y1},
-                                        {"　ひとつ手合わせしてやろう。", Y2},
-                                        {"　手加減はせんぞ！」", Y3}}};
+                                       {{"「どれ、腕がなまっておらんか、", STORY_Y1},
+                                        {"　ひとつ手合わせしてやろう。", STORY_Y2},
+                                        {"　手加減はせんぞ！」", STORY_Y3}}};
 
 constexpr StoryStep TALK_FIRST_STEPS[7] = {
-    Slide(-640),  Wait(&TALK_1),       Slide(-1280), Wait(&TALK_FIRST_2),
-    Slide(-1920), Wait(&TALK_FIRST_3), Slide(-2560),
+    StorySlide(-640),  StoryWait(&TALK_1),       StorySlide(-1280), StoryWait(&TALK_FIRST_2),
+    StorySlide(-1920), StoryWait(&TALK_FIRST_3), StorySlide(-2560),
 };
 constexpr StoryStep TALK_AGAIN_STEPS[7] = {
-    Slide(-640),  Wait(&TALK_1),       Slide(-1280), Wait(&TALK_AGAIN_2),
-    Slide(-1920), Wait(&TALK_AGAIN_3), Slide(-2560),
+    StorySlide(-640),  StoryWait(&TALK_1),       StorySlide(-1280), StoryWait(&TALK_AGAIN_2),
+    StorySlide(-1920), StoryWait(&TALK_AGAIN_3), StorySlide(-2560),
 };
 constexpr StoryStep TALK_RETURN_STEPS[7] = {
-    Slide(-640),  Wait(&TALK_1),        Slide(-1280), Wait(&TALK_RETURN_2),
-    Slide(-1920), Wait(&TALK_RETURN_3), Slide(-2560),
+    StorySlide(-640),  StoryWait(&TALK_1),        StorySlide(-1280), StoryWait(&TALK_RETURN_2),
+    StorySlide(-1920), StoryWait(&TALK_RETURN_3), StorySlide(-2560),
 };
 
 constexpr StoryScript TALK_FIRST = {TALK_FIRST_STEPS, 7, 3, g_fatherTalkPictures, 10};
@@ -182,28 +178,28 @@ constexpr StoryScript TALK_RETURN = {TALK_RETURN_STEPS, 7, 3, g_fatherTalkPictur
 
 // The father wakes.
 constexpr StoryScreen WAKE_1 = {3,
-                                {{"ヌボパパは大きな音を立てて", Y1},
-                                 {"その場に倒れこみました。", Y2},
-                                 {"しばらくして、ヌボパパが目を覚ましました。", Y4}}};
+                                {{"ヌボパパは大きな音を立てて", STORY_Y1},
+                                 {"その場に倒れこみました。", STORY_Y2},
+                                 {"しばらくして、ヌボパパが目を覚ましました。", STORY_Y4}}};
 constexpr StoryScreen WAKE_2 = {4,
-                                {{"「う……ここは……？", Y1},
-                                 {"　おお、むすこよ。わしは今まで何を……。」", Y2},
-                                 {"ヌボパパは、取りつかれていた間のことを", Y3},
-                                 {"何も覚えていないようです。", Y4}}};
+                                {{"「う……ここは……？", STORY_Y1},
+                                 {"　おお、むすこよ。わしは今まで何を……。」", STORY_Y2},
+                                 {"ヌボパパは、取りつかれていた間のことを", STORY_Y3},
+                                 {"何も覚えていないようです。", STORY_Y4}}};
 constexpr StoryScreen WAKE_3 = {5,
-                                {{"「……いや、思い出したぞ。ある晩、", Y1},
-                                 {"　得体の知れないものが", Y2},
-                                 {"　わしの心に入りこんだのだ。", Y3},
-                                 {"　あやつの名は「恐怖の心」。", Y4},
-                                 {"　心の恐れを食らう魔物だ。」", Y5}}};
+                                {{"「……いや、思い出したぞ。ある晩、", STORY_Y1},
+                                 {"　得体の知れないものが", STORY_Y2},
+                                 {"　わしの心に入りこんだのだ。", STORY_Y3},
+                                 {"　あやつの名は「恐怖の心」。", STORY_Y4},
+                                 {"　心の恐れを食らう魔物だ。」", STORY_Y5}}};
 constexpr StoryScreen WAKE_4 = {3,
-                                {{"「あやつは今も城の奥深くにひそんでおる。", Y1},
-                                 {"　むすこよ、頼む。", Y2},
-                                 {"　恐怖の心を倒してくれ！」", Y3}}};
+                                {{"「あやつは今も城の奥深くにひそんでおる。", STORY_Y1},
+                                 {"　むすこよ、頼む。", STORY_Y2},
+                                 {"　恐怖の心を倒してくれ！」", STORY_Y3}}};
 
 constexpr StoryStep WAKE_STEPS[8] = {
-    Slide(-640),  Wait(&WAKE_1), Slide(-1280),  Wait(&WAKE_2),
-    Slide(-1920), Wait(&WAKE_3), Wait(&WAKE_4), Slide(-2560),
+    StorySlide(-640),  StoryWait(&WAKE_1), StorySlide(-1280),  StoryWait(&WAKE_2),
+    StorySlide(-1920), StoryWait(&WAKE_3), StoryWait(&WAKE_4), StorySlide(-2560),
 };
 
 // The opening and the wake-up lead to the world map.

@@ -27,6 +27,15 @@ struct StoryStep {
     i32 target;
     const StoryScreen* screen;
 };
+// Writing scripts: a slide of the strip to its target, a wait for confirm over a text screen, and
+// the five text rows of a screen.
+constexpr StoryStep StorySlide(i32 target) {
+    return StoryStep{STORY_SLIDE, target, nullptr};
+}
+constexpr StoryStep StoryWait(const StoryScreen* screen) {
+    return StoryStep{STORY_WAIT, 0, screen};
+}
+constexpr i32 STORY_Y1 = 340, STORY_Y2 = 360, STORY_Y3 = 380, STORY_Y4 = 400, STORY_Y5 = 420;
 // A scene's whole script and strip.
 struct StoryScript {
     const StoryStep* steps;
