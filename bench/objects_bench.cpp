@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "flow/stage_flow.h"
 #include "flow/stage_session.h"
@@ -13,6 +11,7 @@
 #include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "platform/asset_manifest.h"
+#include "ratio_reporter.h"
 #include "platform/display.h"
 #include "platform/drawing.h"
 #include "sys/window.h"
@@ -301,16 +300,6 @@ void CrowdedPassReal(benchmark::State& state) {
 }
 BENCHMARK(CrowdedPassReal);
 
-// Keeps each benchmark's time per iteration so that the pass can be given in full-screen copies.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> timePerIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -321,20 +310,9 @@ int main(int argc, char** argv) {
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto copy = reporter.timePerIteration.find("BareFullScreenCopy");
-    const auto pass = reporter.timePerIteration.find("CrowdedPass");
-    if (copy != reporter.timePerIteration.end() && pass != reporter.timePerIteration.end() &&
-        copy->second > 0) {
-        std::printf("a crowded pass = %.2f bare full-screen copies (target: at most 40)\n",
-                    pass->second / copy->second);
-    }
-    const auto real = reporter.timePerIteration.find("CrowdedPassReal");
-    if (copy != reporter.timePerIteration.end() && real != reporter.timePerIteration.end() &&
-        copy->second > 0) {
-        std::printf(
-            "a crowded pass of the game's own classes = %.2f bare full-screen copies (target: at most 40)\n",
-            real->second / copy->second);
-    }
+    reporter.PrintRatio("a crowded pass", "CrowdedPass", "BareFullScreenCopy", 40);
+    reporter.PrintRatio("a crowded pass of the game's own classes", "CrowdedPassReal", "BareFullScreenCopy",
+                        40);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "hero/player_move.h"
 #include "platform/asset_manifest.h"
+#include "ratio_reporter.h"
 #include "platform/display.h"
 #include "sys/window.h"
 #include "world/box_move.h"
@@ -104,16 +103,6 @@ void BM_MoveBoxOntoFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveBoxOntoFloor);
 
-// Keeps each benchmark's time per iteration so that the layer cost can be given in full-screen copies.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> timePerIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,13 +113,7 @@ int main(int argc, char** argv) {
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto copy = reporter.timePerIteration.find("BM_FullScreenCopy");
-    const auto both = reporter.timePerIteration.find("BM_DrawBothLayers");
-    if (copy != reporter.timePerIteration.end() && both != reporter.timePerIteration.end() &&
-        copy->second > 0) {
-        std::printf("both layers of a full screen = %.2f bare full-screen copies (target: at most 3)\n",
-                    both->second / copy->second);
-    }
+    reporter.PrintRatio("both layers of a full screen", "BM_DrawBothLayers", "BM_FullScreenCopy", 3);
     benchmark::Shutdown();
     return 0;
 }
