@@ -30,6 +30,16 @@ template <class T> T* Place(int slot, T* actor) {
 }
 
 // One logic pass of an actor: the pass start position, then its Update.
+// Fills spawn entry `slot` as the stage file would and lets the factory make its actor.
+inline Actor* Create(int slot, i32 code, i32 x, i32 y, u8 side) {
+    g_spawnTable[slot].code = code;
+    g_spawnTable[slot].x = x;
+    g_spawnTable[slot].y = y;
+    g_spawnTable[slot].active = 1;
+    g_spawnTable[slot].object = CreateActor(slot, code, side);
+    return g_spawnTable[slot].object;
+}
+
 inline void Step(Actor& a, int passes = 1) {
     for (int i = 0; i < passes; ++i) {
         a.prevX = a.x;

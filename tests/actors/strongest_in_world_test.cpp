@@ -18,15 +18,6 @@ namespace {
 
 using StrongestInWorldTest = ObjectTest;
 
-Actor* Create(int slot, i32 code, i32 x, i32 y, u8 side) {
-    g_spawnTable[slot].code = code;
-    g_spawnTable[slot].x = x;
-    g_spawnTable[slot].y = y;
-    g_spawnTable[slot].active = 1;
-    g_spawnTable[slot].object = CreateActor(slot, code, side);
-    return g_spawnTable[slot].object;
-}
-
 TEST_F(StrongestInWorldTest, TheFactoryMakesEachClassWithItsContactKindSideAndVariant) {
     const struct {
         i32 code;
