@@ -1,8 +1,9 @@
-// The placeholder sheets show the markers of an area and the signboard window's pieces as pictures
-// a player can tell apart: the signboard, the door, the last door, the locked six-key door, the
-// meter plate and the page arrow each stand on the see-through colour, and no two look the same.
+// The placeholder sheets show the markers of an area, the signboard window's pieces and the effects
+// as pictures a player can tell apart: each piece is a shape standing on the see-through colour (not
+// a blank frame, not an unpainted cell), and no two of a set look the same.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,25 +34,68 @@ std::vector<uint16_t> Pixels(SysSurface* s, const Piece& p) {
     return out;
 }
 
-TEST(DemoMarkerPictures, EachPieceIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
+// Every piece of the set is a shape with room around it, covering at least `minPainted` percent of
+// its frame (a spark is small, a door is not), and no two are alike.
+void ExpectShapesApart(const Piece* begin, const Piece* end, int minPainted) {
     const uint16_t key = SysRgb565(0, 0, 143);
     std::vector<std::vector<uint16_t>> seen;
-    for (const Piece& p : PIECES) {
-        SysSurface* sheet = SysLoadBitmap(harness::DemoDataFolder() + p.sheet);
-        ASSERT_NE(sheet, nullptr) << p.sheet;
-        ASSERT_GE(sheet->width, p.right) << p.sheet;
-        ASSERT_GE(sheet->height, p.bottom) << p.sheet;
-        const std::vector<uint16_t> pixels = Pixels(sheet, p);
+    for (const Piece* p = begin; p != end; ++p) {
+        SysSurface* sheet = SysLoadBitmap(harness::DemoDataFolder() + p->sheet);
+        ASSERT_NE(sheet, nullptr) << p->sheet;
+        ASSERT_GE(sheet->width, p->right) << p->sheet;
+        ASSERT_GE(sheet->height, p->bottom) << p->sheet;
+        const std::vector<uint16_t> pixels = Pixels(sheet, *p);
         SysFreeSurface(sheet);
-        const int area = (p.right - p.left) * (p.bottom - p.top);
+        const int area = (p->right - p->left) * (p->bottom - p->top);
         int clear = 0;
         for (uint16_t v : pixels) clear += v == key;
         // A shape with room around it: neither a blank frame nor an empty cell.
-        EXPECT_GT(clear, area / 5) << p.what;
-        EXPECT_LT(clear, area * 9 / 10) << p.what;
-        for (const std::vector<uint16_t>& other : seen) EXPECT_NE(pixels, other) << p.what;
+        EXPECT_GT(clear, area / 5) << p->what;
+        EXPECT_LT(clear, area * (100 - minPainted) / 100) << p->what;
+        for (const std::vector<uint16_t>& other : seen) EXPECT_NE(pixels, other) << p->what;
         seen.push_back(pixels);
     }
+}
+
+TEST(DemoMarkerPictures, EachPieceIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
+    ExpectShapesApart(std::begin(PIECES), std::end(PIECES), 10);
+}
+
+// One frame of each effect, where the game draws it from.
+const Piece EFFECTS[] = {
+    {"explosion, first frame", "effect/effect1.bmp", 0, 0, 32, 32},
+    {"explosion, last frame", "effect/effect1.bmp", 96, 0, 128, 32},
+    {"blue explosion", "effect/effect1.bmp", 128, 0, 160, 32},
+    {"defeat smoke", "effect/effect1.bmp", 0, 32, 32, 64},
+    {"hit star", "effect/effect1.bmp", 128, 32, 160, 64},
+    {"spark", "effect/effect1.bmp", 0, 96, 32, 128},
+    {"muzzle flash", "effect/effect1.bmp", 64, 96, 96, 128},
+    {"second hit", "effect/effect1.bmp", 128, 96, 160, 128},
+    {"shot pop", "effect/effect1.bmp", 0, 128, 32, 160},
+    {"flash", "effect/effect1.bmp", 128, 160, 160, 192},
+    {"puff", "effect/effect1.bmp", 0, 192, 32, 224},
+    {"bubble", "effect/effect1.bmp", 128, 192, 160, 224},
+    {"dust", "effect/effect1.bmp", 0, 224, 32, 256},
+    {"laser spark", "effect/effect1.bmp", 128, 224, 160, 256},
+    {"one life more", "effect/effect2.bmp", 0, 0, 32, 24},
+    {"three lives more", "effect/effect2.bmp", 32, 0, 64, 24},
+    {"healing burst", "effect/effect2.bmp", 160, 0, 224, 64},
+    {"healing sparkle", "effect/effect2.bmp", 224, 0, 256, 32},
+    {"jet", "effect/effect2.bmp", 96, 64, 160, 80},
+    {"release burst", "effect/effect2.bmp", 96, 80, 160, 144},
+    {"block fragment", "effect/effect2.bmp", 0, 96, 16, 112},
+    {"plasma", "effect/effect2.bmp", 160, 64, 224, 80},
+    {"wide blast", "effect/effect2.bmp", 96, 144, 224, 176},
+    {"dash lines", "effect/effect2.bmp", 96, 176, 176, 224},
+    {"ice sparkle", "effect/effect2.bmp", 0, 224, 32, 256},
+    {"G chip", "effect/effect2.bmp", 128, 224, 160, 256},
+    {"lower ring's flame", "effect/00000001.bmp", 0, 128, 32, 176},
+    {"lower ring's ball", "effect/00000001.bmp", 128, 144, 160, 176},
+    {"rising fireball", "effect/00000001.bmp", 320, 192, 352, 232},
+};
+
+TEST(DemoEffectPictures, EachEffectFrameIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
+    ExpectShapesApart(std::begin(EFFECTS), std::end(EFFECTS), 2);
 }
 
 } // namespace

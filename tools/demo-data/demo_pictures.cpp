@@ -6,6 +6,7 @@
 #include "demo_pictures.h"
 #include "demo_canvas.h"
 #include "demo_pictures_creatures.h"
+#include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
@@ -328,6 +329,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
+        PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
