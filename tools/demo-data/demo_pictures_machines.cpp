@@ -187,6 +187,44 @@ void PaintSwitchBlocks(const Canvas& c) {
         }
 }
 
+// The switch and timed tiles: solid ones a brick of their colour, its shine moving a row a frame;
+// open ones only a dashed outline.
+void TileBrick(const Canvas& c, int l, int t, Rgb col, int shine) {
+    c.Fill(l + 1, t + 1, l + 31, t + 31, col);
+    c.Outline(l + 1, t + 1, l + 31, t + 31, Scale(col, 0.55), 2);
+    c.Fill(l + 3, t + 15, l + 29, t + 17, Scale(col, 0.7));
+    c.Fill(l + 15, t + 3, l + 17, t + 15, Scale(col, 0.7));
+    c.Bar(l + 5 + 6 * shine, t + 27, l + 13 + 6 * shine, t + 5, 1, Scale(col, 1.6));
+}
+
+void TileGhost(const Canvas& c, int l, int t, Rgb col) {
+    c.Clear(l, t, 32, 32);
+    for (int k = 2; k < 30; k += 6) {
+        c.Fill(l + k, t + 2, l + k + 3, t + 4, col);
+        c.Fill(l + k, t + 28, l + k + 3, t + 30, col);
+        c.Fill(l + 2, t + k, l + 4, t + k + 3, col);
+        c.Fill(l + 28, t + k, l + 30, t + k + 3, col);
+    }
+}
+
+void PaintSwitchTiles(const Canvas& c) {
+    const Rgb colours[2] = {{200, 50, 45}, {50, 90, 210}};
+    for (int k = 0; k < 2; ++k)
+        for (int f = 0; f < 4; ++f) {
+            TileGhost(c, 64 + 32 * k, 192 + 32 * f, Scale(colours[k], 1.0 + 0.15 * f));
+            c.Clear(64 + 32 * k, 320 + 32 * f, 32, 32);
+            TileBrick(c, 64 + 32 * k, 320 + 32 * f, colours[k], f);
+        }
+    // The timed block: open, solid, then fading toward open in its last three frames.
+    const Rgb timed = {120, 170, 90};
+    TileGhost(c, 128, 256, timed);
+    for (int f = 0; f < 4; ++f) {
+        c.Clear(128, 320 + 32 * f, 32, 32);
+        TileBrick(c, 128, 320 + 32 * f, Scale(timed, 1.0 - 0.18 * f), 0);
+        if (f > 0) c.Disc(144, 336 + 32 * f, 2 + 2 * f, GOLD);
+    }
+}
+
 // --- the guns ------------------------------------------------------------------------------------
 
 // A dart along its frame, its head in the box end: steel with a red head, glowing orange when lit.
@@ -333,6 +371,7 @@ void PaintMachinesPicture(int slot, int width, int height, uint8_t* rgb) {
     PaintPlatforms(c);
     PaintBumpers(c);
     PaintSwitchBlocks(c);
+    PaintSwitchTiles(c);
     PaintGuns(c);
     PaintLaser(c);
     PaintGate(c);
