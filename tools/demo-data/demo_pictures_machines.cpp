@@ -225,6 +225,11 @@ void PaintSwitchTiles(const Canvas& c) {
     }
 }
 
+// A frame whose figure lies along its long side, pointing `dir` (0 up, 1 right, 2 down, 3 left).
+struct Frame {
+    int left, top, w, h, dir;
+};
+
 // --- the guns ------------------------------------------------------------------------------------
 
 // A dart along its frame, its head in the box end: steel with a red head, glowing orange when lit.
@@ -238,9 +243,6 @@ Rgb DartAt(double along, double across, double length, bool lit) {
 }
 
 void PaintDarts(const Canvas& c) {
-    struct Frame {
-        int left, top, w, h, dir;
-    };
     static constexpr Frame FRAMES[4] = {
         {8, 384, 16, 32, 0}, {0, 424, 32, 16, 1}, {8, 448, 16, 32, 2}, {0, 488, 32, 16, 3}};
     for (const Frame& f : FRAMES)
@@ -354,9 +356,6 @@ Rgb SpearAt(double along, double across, double length) {
 }
 
 void PaintSpears(const Canvas& c) {
-    struct Frame {
-        int left, top, w, h, dir;
-    };
     static constexpr Frame FRAMES[4] = {
         {240, 232, 16, 80, 2}, {264, 176, 80, 16, 1}, {224, 192, 16, 80, 0}, {224, 160, 80, 16, 3}};
     for (const Frame& f : FRAMES)

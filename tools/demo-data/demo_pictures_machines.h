@@ -1,7 +1,7 @@
 // The stage machinery's frames painted over the first character sheet: the riders' platforms and
 // the crusher's chain, the bumpers, the switch block, the darts, wall turrets and the aimed cannon,
 // the rotating laser's emitter, the devil kids' gate and its arrows, the two wide lifts and the
-// spear traps' spears.
+// spear traps' spears; and the switch and timed tiles, solid and open.
 #pragma once
 #include <cstdint>
 
