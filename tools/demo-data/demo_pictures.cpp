@@ -17,6 +17,7 @@
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
 #include "demo_pictures_pages.h"
+#include "demo_pictures_sprites2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +331,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintSprites2Picture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
