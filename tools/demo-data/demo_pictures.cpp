@@ -8,6 +8,7 @@
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
+#include "demo_pictures_guardian.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
@@ -330,6 +331,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintGuardianPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
