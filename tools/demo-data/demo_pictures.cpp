@@ -5,6 +5,7 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_canvas.h"
+#include "demo_pictures_bosses.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
@@ -330,6 +331,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
