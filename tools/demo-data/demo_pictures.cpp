@@ -11,6 +11,7 @@
 #include "demo_pictures_ending.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
+#include "demo_pictures_forms.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
@@ -332,6 +333,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
         PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
+        PaintFormsPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
