@@ -5,6 +5,7 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_canvas.h"
+#include "demo_pictures_builder.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
@@ -328,6 +329,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
+        PaintBuilderPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
