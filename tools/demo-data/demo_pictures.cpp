@@ -11,6 +11,7 @@
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_hero.h"
+#include "demo_pictures_jellies.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
 #include "demo_pictures_strongest.h"
@@ -330,6 +331,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
