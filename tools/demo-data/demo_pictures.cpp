@@ -5,11 +5,13 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_canvas.h"
+#include "demo_pictures_bosses.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
+#include "demo_pictures_forms.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_jellies.h"
 #include "demo_pictures_ranged.h"
@@ -331,6 +333,8 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
+        PaintFormsPicture(file.slot, img.width, img.height, img.rgb);
         PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
