@@ -15,6 +15,7 @@
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_forms.h"
 #include "demo_pictures_hero.h"
+#include "demo_pictures_jellies.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
 #include "demo_pictures_strongest.h"
@@ -341,6 +342,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintGuardianPicture(file.slot, img.width, img.height, img.rgb);
         PaintSprites2Picture(file.slot, img.width, img.height, img.rgb);
         PaintMachinesPicture(file.slot, img.width, img.height, img.rgb);
+        PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
         // The encyclopedia's pictures go last: they fill only the frames no painter above has.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
