@@ -13,6 +13,7 @@
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
+#include "demo_pictures_tower.h"
 #include "demo_pictures_strongest.h"
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
@@ -330,6 +331,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
+        PaintTowerPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
