@@ -1,5 +1,5 @@
-// The giant jelly's left-facing frames and the occult tower's pieces are pictures a player can
-// tell apart: each a shape on the see-through colour, no two alike.
+// The occult tower's pieces are pictures a player can tell apart: each a shape on the see-through
+// colour, no two alike.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -10,16 +10,10 @@ namespace {
 
 using Piece = harness::PicturePiece;
 
-const char* const JELLY = "CharSet/0000000023.bmp";
 const char* const TOWER = "CharSet/0000000025.bmp";
 const char* const LIT = "CharSet/0000000026.bmp";
 
 const Piece PIECES[] = {
-    {"jelly rising", JELLY, 0, 0, 192, 176},
-    {"jelly standing", JELLY, 0, 192, 192, 352},
-    {"jelly crouched", JELLY, 192, 192, 384, 352},
-    {"jelly beaten", JELLY, 0, 352, 192, 512},
-    {"jelly beaten, flicker", JELLY, 192, 352, 384, 512},
     {"tower eye", TOWER, 128, 0, 192, 64},
     {"orb", TOWER, 128, 64, 160, 96},
     {"orb, next frame", TOWER, 160, 64, 192, 96},

@@ -5,11 +5,14 @@
 // game draws from it: a grid of outlined 32 x 32 frames in a colour of the sheet's own.
 #include "demo_pictures.h"
 #include "demo_canvas.h"
+#include "demo_pictures_bosses.h"
+#include "demo_pictures_builder.h"
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
+#include "demo_pictures_forms.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
@@ -329,9 +332,13 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintFlierPicture(file.slot, img.width, img.height, img.rgb);
         PaintRangedPicture(file.slot, img.width, img.height, img.rgb);
         PaintFatherPicture(file.slot, img.width, img.height, img.rgb);
-        PaintPagePicture(file.slot, img.width, img.height, img.rgb);
+        PaintBuilderPicture(file.slot, img.width, img.height, img.rgb);
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
-        PaintTowerPicture(file.slot, img.width, img.height, img.rgb);
+        PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
+        PaintFormsPicture(file.slot, img.width, img.height, img.rgb);
+        // The encyclopedia's pictures go last: they fill only the frames no painter above has.
+        PaintPagePicture(file.slot, img.width, img.height, img.rgb);
+        PaintTowerPicture(file.slot, img.width, img.height, img.rgb); // its windows copy the open one
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }

@@ -1,9 +1,7 @@
-// The giant jelly facing left: a pink dome on its tentacles with the horns of its portrait, tall and
-// narrow on the way up, squat before a leap, sagging with crossed eyes when beaten. The occult tower:
-// a red third eye over the core's brow, violet orbs with a turning shine, the four quarters of a
-// broken part, its window (the portrait's small face) with lids half down, shut and lit, water
-// falling in streaks that wrap every 96 rows, an energy beam whose eight strips join into one
-// climbing column, and for the defeat's flicker the core and segment glowing white-hot.
+// The occult tower: a red third eye over the core's brow, violet orbs with a turning shine, the four
+// quarters of a broken part, its window (the portrait's small face) with lids half down, shut and
+// lit, water falling in streaks that wrap every 96 rows, an energy beam whose eight strips join into
+// one climbing column, and for the defeat's flicker the core and segment glowing white-hot.
 #include "demo_pictures_tower.h"
 #include "demo_canvas.h"
 
@@ -32,15 +30,6 @@ struct Canvas : demo::Canvas {
         for (int y = t; y < b; ++y)
             for (int x = l; x < r; ++x) Set(x, y, colourAt(x - l + 0.5, y - t + 0.5));
     }
-    // A filled ellipse inside (x0, y0)-(x1, y1).
-    void Ellipse(double x0, double y0, double x1, double y1, Rgb c) const {
-        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
-        for (int y = int(y0); y <= int(y1); ++y)
-            for (int x = int(x0); x <= int(x1); ++x) {
-                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-                if (dx * dx + dy * dy <= 1.0) Set(x, y, c);
-            }
-    }
 };
 
 bool Same(Rgb a, Rgb b) {
@@ -51,72 +40,7 @@ Rgb Mix(Rgb a, Rgb b, double f) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
 
-const Rgb WHITE = {255, 255, 255}, BLACK = {0, 0, 0}, HORN = {250, 250, 220};
-
-// --- the giant jelly -----------------------------------------------------------------------------
-
-const Rgb JELLY = {240, 110, 170}, JELLY_RIM = {120, 55, 85};
-
-struct JellyPose {
-    int left, top, right, bottom; // the frame; its 128 x 128 box stands 32 px in from the left
-    double wide, tall;            // the body against the box
-    double legs;                  // the tentacles' share of the height
-    bool beaten;
-};
-
-void PaintJelly(const Canvas& c, const JellyPose& p) {
-    c.Fill(p.left, p.top, p.right, p.bottom, KEY);
-    const double cx = p.left + 96, w = 128 * p.wide, h = 128 * p.tall, foot = p.bottom - 1;
-    const double domeBottom = foot - h * p.legs, domeTop = foot - h;
-    const Rgb body = p.beaten ? Mix(JELLY, WHITE, 0.3) : JELLY;
-    // Tentacles hang from under the dome, waving a little.
-    for (int k = 0; k < 5; ++k) {
-        const double base = cx - w * 0.36 + k * w * 0.18;
-        for (double y = domeBottom - 6; y < foot; y += 1) {
-            const double sway = 3 * std::sin((y - domeBottom) * 0.25 + k);
-            c.Ellipse(base + sway - 5, y - 1, base + sway + 5, y + 1, y > foot - 3 ? JELLY_RIM : body);
-        }
-    }
-    for (int side : {-1, 1}) { // the portrait's horns
-        const double x = cx + side * w * 0.25;
-        for (int y = 0; y < 16; ++y)
-            c.Fill(int(x - y * 0.4), int(domeTop) + y, int(x + y * 0.4) + 1, int(domeTop) + y + 1, HORN);
-    }
-    c.Ellipse(cx - w / 2, domeTop + 8, cx + w / 2, domeBottom + (domeBottom - domeTop) * 0.15, JELLY_RIM);
-    c.Ellipse(cx - w / 2 + 5, domeTop + 13, cx + w / 2 - 5, domeBottom + (domeBottom - domeTop) * 0.15 - 5,
-              body);
-    // Eyes on the left of the dome, looking left.
-    const double eyeY = domeTop + 8 + (domeBottom - domeTop) * 0.4, r = 9;
-    for (int k = 0; k < 2; ++k) {
-        const double ex = cx - w * 0.3 + k * 26;
-        if (p.beaten) {
-            for (int i = -6; i <= 6; ++i) {
-                c.Fill(int(ex + i), int(eyeY + i), int(ex + i) + 2, int(eyeY + i) + 2, BLACK);
-                c.Fill(int(ex + i), int(eyeY - i), int(ex + i) + 2, int(eyeY - i) + 2, BLACK);
-            }
-        } else {
-            c.Disc(ex, eyeY, r, WHITE);
-            c.Disc(ex - 4, eyeY + 1, 4.5, BLACK);
-        }
-    }
-    // The mouth: a line, or an open wail when beaten.
-    const double my = eyeY + 18;
-    if (p.beaten)
-        c.Ellipse(cx - w * 0.2, my - 5, cx - w * 0.2 + 18, my + 7, JELLY_RIM);
-    else
-        c.Fill(int(cx - w * 0.3), int(my), int(cx - w * 0.3) + 22, int(my) + 3, JELLY_RIM);
-}
-
-void PaintJellySheet(const Canvas& c) {
-    static constexpr JellyPose POSES[] = {
-        {0, 0, 192, 176, 0.8, 1.15, 0.35, false},      // rising: stretched, tentacles trailing
-        {0, 192, 192, 352, 1.0, 1.0, 0.22, false},     // standing, and falling
-        {192, 192, 384, 352, 1.25, 0.72, 0.14, false}, // crouched before a jump
-        {0, 352, 192, 512, 1.2, 0.75, 0.12, true},     // beaten, sagging
-        {192, 352, 384, 512, 1.32, 0.55, 0.1, true},   // beaten, nearly melted
-    };
-    for (const JellyPose& p : POSES) PaintJelly(c, p);
-}
+const Rgb WHITE = {255, 255, 255}, BLACK = {0, 0, 0};
 
 // --- the occult tower ----------------------------------------------------------------------------
 
@@ -251,7 +175,6 @@ void PaintTowerPicture(int slot, int width, int height, uint8_t* rgb) {
     if (width < 512 || height < 512) return;
     const Canvas c{{width, height, rgb}};
     switch (slot) {
-    case PIC_CHARSET_23: PaintJellySheet(c); break;
     case PIC_CHARSET_25:
         PaintThirdEye(c);
         PaintOrbs(c);
