@@ -10,6 +10,7 @@
 #include "demo_pictures_creatures.h"
 #include "demo_pictures_effects.h"
 #include "demo_pictures_ending.h"
+#include "demo_pictures_guardian.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
 #include "demo_pictures_forms.h"
@@ -336,6 +337,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintEffectPicture(file.slot, img.width, img.height, img.rgb);
         PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
         PaintFormsPicture(file.slot, img.width, img.height, img.rgb);
+        PaintGuardianPicture(file.slot, img.width, img.height, img.rgb);
         // The encyclopedia's pictures go last: they fill only the frames no painter above has.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintTowerPicture(file.slot, img.width, img.height, img.rgb); // its windows copy the open one
