@@ -22,6 +22,8 @@
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
 #include "demo_pictures_pages.h"
+#include "demo_pictures_sprites2.h"
+#include "demo_pictures_machines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,6 +340,8 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintBossesPicture(file.slot, img.width, img.height, img.rgb);
         PaintFormsPicture(file.slot, img.width, img.height, img.rgb);
         PaintGuardianPicture(file.slot, img.width, img.height, img.rgb);
+        PaintSprites2Picture(file.slot, img.width, img.height, img.rgb);
+        PaintMachinesPicture(file.slot, img.width, img.height, img.rgb);
         // The encyclopedia's pictures go last: they fill only the frames no painter above has.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
         PaintTowerPicture(file.slot, img.width, img.height, img.rgb); // its windows copy the open one
