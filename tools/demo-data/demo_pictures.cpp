@@ -18,6 +18,7 @@
 #include "demo_pictures_jellies.h"
 #include "demo_pictures_ranged.h"
 #include "demo_pictures_scenes.h"
+#include "demo_pictures_tower.h"
 #include "demo_pictures_strongest.h"
 #include "demo_pictures_view.h"
 #include "demo_pictures_markers.h"
@@ -345,6 +346,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
         // The encyclopedia's pictures go last: they fill only the frames no painter above has.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
+        PaintTowerPicture(file.slot, img.width, img.height, img.rgb); // its windows copy the open one
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
