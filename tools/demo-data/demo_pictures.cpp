@@ -344,9 +344,10 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintSprites2Picture(file.slot, img.width, img.height, img.rgb);
         PaintMachinesPicture(file.slot, img.width, img.height, img.rgb);
         PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
-        // The encyclopedia's pictures go last: they fill only the frames no painter above has.
+        // The encyclopedia's pictures fill only the frames no painter above has; the tower's shut and
+        // lit windows are then copied from the open window painted with them.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
-        PaintTowerPicture(file.slot, img.width, img.height, img.rgb); // its windows copy the open one
+        PaintTowerPicture(file.slot, img.width, img.height, img.rgb);
         WriteNewFile(folder, file.path, EncodeBmp(img), tally);
     }
 }
