@@ -40,6 +40,14 @@ struct Canvas {
             for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
                 if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, c);
     }
+    // A filled ellipse of radii rx, ry about (cx, cy).
+    void Ellipse(double cx, double cy, double rx, double ry, Rgb c) const {
+        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
+            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
+                const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+                if (u * u + v * v <= 1) Set(x, y, c);
+            }
+    }
 };
 
 } // namespace demo

@@ -20,13 +20,6 @@ struct Point {
 };
 
 struct Sheet : demo::Canvas {
-    void Ellipse(double cx, double cy, double rx, double ry, Rgb c) const {
-        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
-            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
-                const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-                if (u * u + v * v <= 1) Set(x, y, c);
-            }
-    }
     void Bar(Point a, Point b, double r, Rgb c) const {
         const int steps = int(std::hypot(b.x - a.x, b.y - a.y)) + 1;
         for (int k = 0; k <= steps; ++k)

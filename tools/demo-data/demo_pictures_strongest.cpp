@@ -21,13 +21,6 @@ constexpr Rgb INK = {20, 20, 30};
 constexpr Rgb WHITE = {250, 250, 250};
 
 struct Sheet : demo::Canvas {
-    void Ellipse(double cx, double cy, double rx, double ry, Rgb c) const {
-        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
-            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
-                const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-                if (u * u + v * v <= 1) Set(x, y, c);
-            }
-    }
     void Bar(double x0, double y0, double x1, double y1, double r, Rgb c) const {
         const int steps = int(std::hypot(x1 - x0, y1 - y0)) + 1;
         for (int k = 0; k <= steps; ++k)
