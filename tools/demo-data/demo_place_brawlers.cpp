@@ -5,6 +5,7 @@
 // two creatures per area, taken in turn so that each class turns up in many places. Derived from
 // the area alone, so the files come out the same on every run.
 #include "demo_place_brawlers.h"
+#include "demo_place_columns.h"
 
 #include <cstddef>
 #include <iterator>
@@ -68,14 +69,8 @@ struct Floor {
     // The first column from `from` whose floor and ROOM columns each side are free and whose air
     // is clear `rows` rows up, claimed; -1 when there is none.
     int Claim(int from, int rows) {
-        for (int c = from; c + ROOM < width - 1; ++c) {
-            bool free = c - ROOM >= 1;
-            for (int d = -ROOM; d <= ROOM && free; ++d) free = !busy[std::size_t(c + d)];
-            if (!free || !Clear(c - ROOM, c + ROOM, Walk() - rows)) continue;
-            for (int d = -ROOM; d <= ROOM; ++d) busy[std::size_t(c + d)] = true;
-            return c;
-        }
-        return -1;
+        return demo::ClaimColumns(busy, width, from, ROOM,
+                                  [&](int c0, int c1) { return Clear(c0, c1, Walk() - rows); });
     }
 
     // A creature on the floor; a ceiling Piko hangs under a five-cell ceiling four rows up.

@@ -4,6 +4,7 @@
 // the big heart, the fixed soul). Derived from the area alone, so the files come out the same on
 // every run.
 #include "demo_place_creatures.h"
+#include "demo_place_columns.h"
 
 #include <cstddef>
 
@@ -40,14 +41,8 @@ struct AreaView {
     // The first column from `from` whose floor and `room` columns each side are free, claimed;
     // -1 when there is none.
     int Claim(int from, int room) {
-        for (int c = from; c - room >= 1 && c + room < width - 1; ++c) {
-            bool free = true;
-            for (int d = -room; d <= room && free; ++d) free = !busy[std::size_t(c + d)];
-            if (!free) continue;
-            for (int d = -room; d <= room; ++d) busy[std::size_t(c + d)] = true;
-            return c;
-        }
-        return -1;
+        if (from - room < 1) return -1;
+        return demo::ClaimColumns(busy, width, from, room, [](int, int) { return true; });
     }
 
     // Nothing in the cells of columns c0 to c1 from row `top` to the walk row.

@@ -5,6 +5,7 @@
 // air; the six little dolls and the three summoned ones. Derived from the area alone, so the files
 // come out the same on every run.
 #include "demo_place_ranged.h"
+#include "demo_place_columns.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -54,15 +55,7 @@ struct AreaCells {
     // The first column from `from` with `room` free floor columns each side and clear air up to
     // row r0; claimed, or -1.
     int Claim(int from, int room, int r0) {
-        for (int c = from; c + room < width - 1; ++c) {
-            if (c - room < 1) continue;
-            bool free = true;
-            for (int d = -room; d <= room && free; ++d) free = !busy[std::size_t(c + d)];
-            if (!free || !Clear(c - room, c + room, r0)) continue;
-            for (int d = -room; d <= room; ++d) busy[std::size_t(c + d)] = true;
-            return c;
-        }
-        return -1;
+        return demo::ClaimColumns(busy, width, from, room, [&](int c0, int c1) { return Clear(c0, c1, r0); });
     }
 };
 
