@@ -2,6 +2,7 @@
 // (red, green, blue) a pixel, top row first, and the plain shapes drawn into it. Points outside the
 // sheet are left out.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +40,19 @@ struct Canvas {
         for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
             for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
                 if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, c);
+    }
+    // A round-ended stroke, discs of radius r along the line from (x0, y0) to (x1, y1).
+    void Bar(double x0, double y0, double x1, double y1, double r, Rgb c) const {
+        const int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
+        for (int k = 0; k <= steps; ++k) Disc(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps, r, c);
+    }
+    // A ring about (cx, cy) from radius r - thick to r.
+    void Ring(double cx, double cy, double r, double thick, Rgb c) const {
+        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
+            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                if (d <= r && d >= r - thick) Set(x, y, c);
+            }
     }
     // A filled ellipse of radii rx, ry about (cx, cy).
     void Ellipse(double cx, double cy, double rx, double ry, Rgb c) const {

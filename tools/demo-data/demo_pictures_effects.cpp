@@ -16,23 +16,6 @@ using demo::KEY;
 using demo::Rgb;
 
 struct Canvas : demo::Canvas {
-    // A ring about (cx, cy) from radius r - thick to r.
-    void Ring(double cx, double cy, double r, double thick, Rgb c) const {
-        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
-                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                if (d <= r && d >= r - thick) Set(x, y, c);
-            }
-    }
-    // A straight stroke `half` px either side of the line from (x0, y0) to (x1, y1).
-    void Bar(double x0, double y0, double x1, double y1, double half, Rgb c) const {
-        const double len = std::hypot(x1 - x0, y1 - y0);
-        const int steps = int(len * 2) + 1;
-        for (int i = 0; i <= steps; ++i) {
-            const double t = double(i) / steps;
-            Disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, half, c);
-        }
-    }
     // A star of `arms` rays of length r about (cx, cy).
     void Star(double cx, double cy, double r, int arms, double half, Rgb c) const {
         for (int k = 0; k < arms; ++k) {

@@ -20,11 +20,6 @@ constexpr Rgb INK = {20, 20, 30};
 constexpr Rgb WHITE = {250, 250, 250};
 
 struct Canvas : demo::Canvas {
-    // A round-ended stroke of half-width r from (x0, y0) to (x1, y1).
-    void Bar(double x0, double y0, double x1, double y1, double r, Rgb c) const {
-        const int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
-        for (int k = 0; k <= steps; ++k) Disc(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps, r, c);
-    }
     // An eye at (x, y) looking to side `front`: open, crossed out (hurt) or squeezed shut.
     enum Eye { OPEN, CROSSED, SHUT };
     void DrawEye(double x, double y, double front, Eye e) const {

@@ -33,18 +33,6 @@ bool IsKey(Rgb c) {
 struct Canvas : demo::Canvas {
     void Clear(int l, int t, int w, int h) const { Fill(l, t, l + w, t + h, KEY); }
     // A thick line from (x0, y0) to (x1, y1).
-    void Bar(double x0, double y0, double x1, double y1, double r, Rgb c) const {
-        const int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
-        for (int k = 0; k <= steps; ++k) Disc(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps, r, c);
-    }
-    // A ring about (cx, cy) from radius r - thick to r.
-    void Ring(double cx, double cy, double r, double thick, Rgb c) const {
-        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
-                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                if (d <= r && d >= r - thick) Set(x, y, c);
-            }
-    }
     // A shape along an axis through the w x h frame at (l, t), pointing `dir` (0 up, 1 right, 2 down,
     // 3 left): shape(along, across) gives the colour at `along` px from the tail end and `across` px
     // off the axis, the colour key where there is none. The frame is cleared first.
