@@ -30,6 +30,7 @@
 
 namespace {
 
+using scenario::EnterDoor;
 using scenario::Playing;
 using scenario::PutHero;
 using scenario::StepUntil;
@@ -71,12 +72,7 @@ TEST(BossWorldOne, TheHeroBeatsThePurpleFatherDevilAndTheStageIsClearedAndSaved)
 
     // The last door leads into the arena.
     harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
+    ASSERT_TRUE(EnterDoor(MARKER_DOOR_FIRST + 14));
     ASSERT_TRUE(StepUntil([] { return g_area == 9u && Playing(); }));
     EXPECT_EQ(g_markers[MARKER_GOAL].present, 0); // the boss is the way out
     EXPECT_EQ(g_currentMusic, u32(MUSIC_BOSS1));

@@ -29,8 +29,8 @@
 
 namespace {
 
+using scenario::EnterDoor;
 using scenario::Playing;
-using scenario::PutHero;
 using scenario::StepUntil;
 
 HeartOfFear* Controller() {
@@ -69,12 +69,7 @@ TEST(EndingPlaythrough, TheLastBossFallsTheEndingIsToldAndTheCreditsEndTheGame) 
     ChangeScene(SCENE_STAGE);
     ASSERT_TRUE(StepUntil(Playing));
     harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
+    ASSERT_TRUE(EnterDoor(MARKER_DOOR_FIRST + 14));
 
     // The intro: the face has come down by 6800 ms of the wipe and its eye blinks later.
     ASSERT_TRUE(StepUntil([] { return g_area == 2u && g_wipeInActive && g_wipeMs > 7000; }));

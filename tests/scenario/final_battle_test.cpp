@@ -26,8 +26,8 @@
 
 namespace {
 
+using scenario::EnterDoor;
 using scenario::Playing;
-using scenario::PutHero;
 using scenario::StepUntil;
 
 HeartOfFear* Controller() {
@@ -68,12 +68,7 @@ TEST(FinalBattle, ThirteenHitsOnRealEyesBeatTheLastBossInItsOneScreenArena) {
     ASSERT_EQ(g_area, 1u);
     ASSERT_TRUE(StepUntil(Playing));
     harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
+    ASSERT_TRUE(EnterDoor(MARKER_DOOR_FIRST + 14));
     // The intro's long entry wipe, then the fight.
     ASSERT_TRUE(StepUntil([] { return g_area == 2u && Playing(); }, 3000));
     EXPECT_EQ(g_mapWidth, 20u);

@@ -38,12 +38,7 @@ inline void EnterBossArea(const std::string& folder, u32 stage, u32 checkpointAr
     ASSERT_EQ(g_area, checkpointArea);
     ASSERT_TRUE(scenario::StepUntil(scenario::Playing));
     harness::StepPasses(2);
-    const Marker& door = g_markers[MARKER_DOOR_FIRST + 14];
-    ASSERT_EQ(door.present, 1);
-    scenario::PutHero(door.x + 16, door.y + 32);
-    harness::PressKey(VK_UP_KEY);
-    harness::StepPasses(1);
-    harness::ReleaseKey(VK_UP_KEY);
+    ASSERT_TRUE(scenario::EnterDoor(MARKER_DOOR_FIRST + 14));
     ASSERT_TRUE(scenario::StepUntil([bossArea] { return g_area == bossArea && scenario::Playing(); }));
     EXPECT_EQ(g_markers[MARKER_GOAL].present, 0); // the boss is the way out
 }

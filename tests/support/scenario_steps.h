@@ -1,12 +1,14 @@
 // What the scenario tests do between key presses: step until something holds, tell whether stage
-// play runs, stand the hero somewhere.
+// play runs, stand the hero somewhere, go through a door.
 #pragma once
 #include "flow/frame_dispatch.h"
+#include "flow/markers.h"
 #include "flow/stage_flow.h"
 #include "flow/wipes.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
 #include "support/harness.h"
+#include "sys/keyboard.h"
 #include "view/sign_window.h"
 
 namespace scenario {
@@ -33,6 +35,18 @@ inline void PutHero(f64 x, f64 bottom) {
     g_playerCenterX = g_playerX + g_playerWidth / 2;
     g_playerCenterY = g_playerY + g_playerHeight / 2;
     g_playerVX = g_playerVY = 0;
+}
+
+// Stands the hero in front of door marker `door` and presses up for one pass; false (nothing done)
+// when the area has no such door.
+inline bool EnterDoor(int door) {
+    const Marker& m = g_markers[door];
+    if (m.present != 1) return false;
+    PutHero(m.x + 16, m.y + 32);
+    harness::PressKey(VK_UP_KEY);
+    harness::StepPasses(1);
+    harness::ReleaseKey(VK_UP_KEY);
+    return true;
 }
 
 } // namespace scenario
