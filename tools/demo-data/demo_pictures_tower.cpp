@@ -1,7 +1,9 @@
-// The occult tower: a red third eye over the core's brow, violet orbs with a turning shine, the four
-// quarters of a broken part, its window (the portrait's small face) with lids half down, shut and
-// lit, water falling in streaks that wrap every 96 rows, an energy beam whose eight strips join into
-// one climbing column, and for the defeat's flicker the core and segment glowing white-hot.
+// The occult tower: stone segments ringed by a riveted band that stack into one column, the domed
+// core at the crown with a shut eye where its red third eye opens and a glass slot the energy beam
+// climbs behind, violet orbs with a turning shine, the four quarters of a broken part, an arched
+// window with an eye watching from its dark, made into the same window with its shutter half down,
+// shut and lit, water falling in streaks that wrap every 96 rows, an energy beam whose eight strips
+// join into one climbing column, and for the defeat's flicker the core and segment glowing white-hot.
 #include "demo_pictures_tower.h"
 #include "demo_canvas.h"
 
@@ -85,8 +87,8 @@ void PaintQuarters(const Canvas& c) {
     }
 }
 
-// The window's other looks, made from its open frame at (0, 224): the lids half down, shut, and
-// the whole face lit.
+// The window's other looks, made from its open frame at (0, 224): the shutter half down over the
+// eye, shut, and the whole window lit.
 void PaintWindows(const Canvas& c) {
     constexpr int W = 160, H = 96;
     std::map<std::tuple<int, int, int>, int> count;
@@ -150,23 +152,88 @@ void PaintEnergy(const Canvas& c) {
     }
 }
 
-// The lit tower on the defeat's other sheet: the core and the segment as the portraits shape them,
-// head with two horns, glowing from a white centre to an orange rim.
-void PaintLitFigure(const Canvas& c, int l, int t, int r, int b) {
-    const double w = r - l, h = b - t, m = std::min(w, h) / 10;
-    const double headTop = m + (h - 2 * m) * 0.2, cx = w / 2;
-    const double rx = w / 2 - m, ry = (h - m - headTop) / 2, cy = headTop + ry;
-    c.Shade(l, t, r, b, [&](double x, double y) {
-        for (int side : {-1, 1}) {
-            const double hx = cx + side * w * 0.25, s = (y - m) / (headTop - m);
-            if (s >= 0 && s <= 1.05 && std::fabs(x - hx) <= std::max(0.5, w * 0.06 * s))
-                return Rgb{255, 255, 235};
-        }
-        const double d = std::hypot((x - cx) / rx, (y - cy) / ry);
+// The tower's masonry: 28 px courses of staggered 48 px blocks, darker towards the sides of a
+// column `half` px either side of `cx`. The courses run on from one segment into the next.
+Rgb Masonry(double x, double y, double cx, double half) {
+    const int course = int(y / 28);
+    const bool mortar = std::fmod(y, 28) < 2 || std::fmod(x + (course % 2) * 24, 48) < 2;
+    const double side = (x - cx) / half;
+    return Mix(mortar ? Rgb{70, 60, 90} : Rgb{150, 140, 170}, {40, 30, 60}, 0.55 * side * side);
+}
+
+// A riveted metal band `half` px either side of `cx`, from row `top` to `bottom`.
+Rgb Band(double x, double y, double cx, double half, double top, double bottom) {
+    if (y < top + 1 || y > bottom - 1) return {45, 45, 60};
+    const double rx = std::fmod(x - cx + 240, 24) - 12, ry = y - (top + bottom) / 2;
+    if (std::hypot(rx, ry) < 2) return {200, 200, 215};
+    const double side = (x - cx) / half;
+    return Mix({110, 115, 135}, {50, 50, 70}, 0.6 * side * side);
+}
+
+// A segment, 256 x 224: a column of stone 192 px wide under a band that stands out 8 px each side.
+// Every row of the column is stone or band, so the segments and the foot (the top 96 rows) stack
+// without a gap; the window sits on it 40 px in and 64 down.
+Rgb SegmentAt(double x, double y) {
+    const double side = std::fabs(x - 128);
+    if (y < 12 && side <= 104) return Band(x, y, 128, 104, 0, 12);
+    return side <= 96 ? Masonry(x, y, 128, 96) : KEY;
+}
+
+// The core, 128 x 224, on top of the highest segment: a spire, a ribbed dome with the shut eye 36 px
+// down (the third eye opens over it), a band, then a stone drum down to its foot with a dark glass
+// slot up its middle behind the energy beam.
+Rgb CoreAt(double x, double y) {
+    const double dx = x - 64;
+    if (y < 18) return std::fabs(dx) <= 1 + y * 0.3 ? Rgb{90, 95, 115} : KEY;
+    if (y < 62) {
+        const double d = std::hypot(dx / 54, (y - 64) / 50);
         if (d > 1) return KEY;
-        return d < 0.5 ? Mix(WHITE, {255, 230, 120}, d * 2)
-                       : Mix({255, 230, 120}, {240, 130, 40}, (d - 0.5) * 2);
+        const double lid = std::hypot(dx / 15, (y - 36) / 11);
+        if (lid <= 1) return std::fabs(y - 36) < 1.2 ? Rgb{230, 190, 240} : Rgb{60, 35, 80};
+        const double u = dx / (54 * std::sqrt(std::max(0.01, 1 - (y - 64) * (y - 64) / 2500.0)));
+        if (std::fabs(std::fabs(u) - 0.62) < 0.06) return {70, 45, 100};
+        return Mix({150, 110, 200}, {70, 45, 100}, 0.8 * u * u);
+    }
+    if (y < 74) return std::fabs(dx) <= 58 ? Band(x, y, 64, 58, 62, 74) : KEY;
+    if (y >= 212) return std::fabs(dx) <= 56 ? Band(x, y, 64, 56, 212, 224) : KEY;
+    if (std::fabs(dx) > 52) return KEY;
+    const double slot = std::fabs(dx);
+    const bool inSlot = y < 96 ? std::hypot(dx, y - 96) <= 18 : y < 204 && slot <= 18;
+    if (inSlot) return slot > 15 || y > 201 ? Rgb{120, 90, 170} : Rgb{35, 20, 55};
+    return Masonry(x, y, 64, 52);
+}
+
+// The open window, 160 x 96: an arch of dark iron with its sill, and in its dark opening an eye,
+// centred 88 px in so it sits in the middle of the segment. The shut and lit windows are made from
+// it: its eye is white and black, the iron its most common colour.
+Rgb WindowAt(double x, double y) {
+    const double dx = x - 88;
+    if (y >= 84 && y < 94 && std::fabs(dx) <= 66) return y < 86 ? Rgb{110, 100, 130} : Rgb{70, 60, 90};
+    const bool outer = std::fabs(dx) <= 60 && (y >= 40 ? y < 84 : std::hypot(dx / 60, (y - 40) / 36) <= 1);
+    if (!outer) return KEY;
+    const bool opening =
+        std::fabs(dx) <= 42 && y < 78 && (y >= 42 || std::hypot(dx / 42, (y - 42) / 22) <= 1);
+    if (!opening) return std::fabs(std::fabs(dx) - 51) < 1 ? Rgb{55, 45, 75} : Rgb{80, 70, 100};
+    const double eye = std::hypot(dx / 22, (y - 52) / 13);
+    return eye <= 1 && std::hypot(dx, y - 52) > 6.5 ? WHITE : BLACK;
+}
+
+// Each pixel of the piece at (l, t) in its own colours, or, lit, glowing from a white centre to an
+// orange rim with its darker parts a deeper orange.
+template <typename F> void PaintPiece(const Canvas& c, int l, int t, int w, int h, bool lit, F at) {
+    c.Shade(l, t, l + w, t + h, [&](double x, double y) {
+        const Rgb p = at(x, y);
+        if (!lit || Same(p, KEY)) return p;
+        const double d = std::min(1.0, std::hypot((x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0)));
+        const Rgb heat = d < 0.5 ? Mix(WHITE, {255, 230, 120}, d * 2)
+                                 : Mix({255, 230, 120}, {240, 130, 40}, (d - 0.5) * 2);
+        return Mix(heat, {190, 70, 20}, 0.6 * (1 - (p.r + p.g + p.b) / 765.0));
     });
+}
+
+void PaintTowerPieces(const Canvas& c, int coreLeft, int segmentLeft, bool lit) {
+    PaintPiece(c, coreLeft, 0, 128, 224, lit, CoreAt);
+    PaintPiece(c, segmentLeft, 0, 256, 224, lit, SegmentAt);
 }
 
 } // namespace
@@ -176,6 +243,8 @@ void PaintTowerPicture(int slot, int width, int height, uint8_t* rgb) {
     const Canvas c{{width, height, rgb}};
     switch (slot) {
     case PIC_CHARSET_25:
+        PaintTowerPieces(c, 0, 192, false);
+        PaintPiece(c, 0, 224, 160, 96, false, WindowAt);
         PaintThirdEye(c);
         PaintOrbs(c);
         PaintQuarters(c);
@@ -183,10 +252,7 @@ void PaintTowerPicture(int slot, int width, int height, uint8_t* rgb) {
         PaintStream(c);
         PaintEnergy(c);
         break;
-    case PIC_CHARSET_26:
-        PaintLitFigure(c, 0, 0, 128, 224);
-        PaintLitFigure(c, 128, 0, 384, 224);
-        break;
+    case PIC_CHARSET_26: PaintTowerPieces(c, 0, 128, true); break;
     default: break;
     }
 }
