@@ -120,9 +120,9 @@ void PaintSmallBall(const Canvas& c) {
 }
 
 // A warp's column at x `left`: a small ring with four glints at y 64, a wider double ring with
-// eight glints at y 112, an opening portal at y 160 (all 48 x 48) and, where `tall`, a beam of
-// light 48 x 104 at y 208.
-void PaintWarp(const Canvas& c, int left, Rgb rim, bool tall) {
+// eight glints at y 112, an opening portal at y 160 (all 48 x 48) and a beam of light 48 x 104 at
+// y 208.
+void PaintWarp(const Canvas& c, int left, Rgb rim) {
     const int cx = left + 24;
     const Rgb glint = Mix(rim, WHITE, 0.6);
     c.Clear(left, 64, 48, 48);
@@ -145,7 +145,6 @@ void PaintWarp(const Canvas& c, int left, Rgb rim, bool tall) {
     c.Sparkle(left + 6, 170, 3, glint);
     c.Sparkle(left + 41, 198, 3, glint);
 
-    if (!tall) return;
     c.Clear(left, 208, 48, 104);
     c.Ellipse(cx, 260, 9, 50, rim);
     c.Ellipse(cx, 260, 4, 44, WHITE);
@@ -197,10 +196,9 @@ void PaintSprites2Picture(int slot, int width, int height, uint8_t* rgb) {
     PaintTornados(c);
     PaintSmoke(c);
     PaintSmallBall(c);
-    // The first column's beam is left as it is: it shows the sphere on its page.
-    PaintWarp(c, 0, {120, 230, 255}, false);
-    PaintWarp(c, 48, {255, 120, 220}, true);
-    PaintWarp(c, 96, {255, 210, 80}, true);
+    PaintWarp(c, 0, {120, 230, 255});
+    PaintWarp(c, 48, {255, 120, 220});
+    PaintWarp(c, 96, {255, 210, 80});
     PaintPillar(c);
     PaintTowerSignal(c);
 }
