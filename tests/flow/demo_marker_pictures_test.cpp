@@ -6,6 +6,9 @@
 #include <iterator>
 
 #include "support/demo_pictures_check.h"
+#include "support/harness.h"
+#include "sys/bitmap.h"
+#include "sys/surface.h"
 
 namespace {
 
@@ -56,10 +59,25 @@ const Piece EFFECTS[] = {
     {"lower ring's flame", "effect/00000001.bmp", 0, 128, 32, 176},
     {"lower ring's ball", "effect/00000001.bmp", 128, 144, 160, 176},
     {"rising fireball", "effect/00000001.bmp", 320, 192, 352, 232},
+    {"upper ring's flame", "effect/00000001.bmp", 0, 80, 32, 128},
+    {"eye's spark", "CharSet/0000000031.bmp", 352, 416, 384, 448},
+    {"eye's spark, turned", "CharSet/0000000031.bmp", 448, 448, 480, 480},
 };
 
 TEST(DemoEffectPictures, EachEffectFrameIsAShapeOnTheSeeThroughColourAndNoTwoAreAlike) {
     ExpectShapesApart(std::begin(EFFECTS), std::end(EFFECTS), 2);
+}
+
+// The ring flames' frames are 48 px tall and the flames stand in their lower part; the top rows must
+// be see-through, or every burning flame wears a strip of the sheet above it.
+TEST(DemoEffectPictures, TheRingFlamesFramesAreSeeThroughAboveTheFlames) {
+    SysSurface* sheet = SysLoadBitmap(harness::DemoDataFolder() + "effect/00000001.bmp");
+    ASSERT_NE(sheet, nullptr);
+    int painted = 0;
+    for (int y = 80; y < 88; ++y)
+        for (int x = 0; x < 112; ++x) painted += SysSurfaceRow(sheet, y)[x] != SysRgb565(0, 0, 143);
+    SysFreeSurface(sheet);
+    EXPECT_EQ(painted, 0);
 }
 
 } // namespace

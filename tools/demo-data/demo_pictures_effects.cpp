@@ -241,6 +241,8 @@ void PaintFearSprites(const Canvas& c) {
     // The upper rings' flames and balls sit in rows 80 to 128; the lower rings read the same frames
     // 48 px further down, and the wind flames the lower balls.
     const Rgb outer = {60, 110, 240}, inner = {200, 235, 255};
+    // Above the upper flames, the rows their 48 px frames reach into stay see-through.
+    c.Fill(0, 80, 112, 88, KEY);
     c.Fill(0, 128, 256, 176, KEY);
     Flame(c, 0, 128, 32, 176, outer, inner);
     Flame(c, 32, 128, 64, 176, outer, inner);

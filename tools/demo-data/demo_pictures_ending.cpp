@@ -85,6 +85,18 @@ void PaintFaceSheet(const Canvas& c) {
                     c.Set(352 + x, t + y, FACE_DARK);
             }
     }
+    // Sparks the open eye fires: a hot core with four rays that turn a little every frame.
+    for (int cell = 0; cell < 8; ++cell) {
+        const int l = 352 + 32 * (cell / 2), t = 416 + 32 * (cell % 2);
+        c.Fill(l, t, l + 32, t + 32, KEY);
+        const double a = cell * 3.14159265 / 16;
+        for (int ray = 0; ray < 4; ++ray) {
+            const double b = a + ray * 3.14159265 / 2;
+            c.Bar(l + 16, t + 16, l + 16 + 13 * std::cos(b), t + 16 + 13 * std::sin(b), 1.5, {255, 170, 60});
+        }
+        c.Disc(l + 16, t + 16, 7 - cell % 2, {255, 120, 40});
+        c.Disc(l + 16, t + 16, 4, {255, 250, 200});
+    }
     // End frames: cracks spreading over the eye.
     for (int f = 0; f < 3; ++f) {
         const int l = 352 + 32 * f;
