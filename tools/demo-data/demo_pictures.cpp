@@ -13,6 +13,7 @@
 #include "demo_pictures_guardian.h"
 #include "demo_pictures_father.h"
 #include "demo_pictures_fliers.h"
+#include "demo_pictures_gate.h"
 #include "demo_pictures_forms.h"
 #include "demo_pictures_hero.h"
 #include "demo_pictures_jellies.h"
@@ -344,6 +345,7 @@ void WriteDemoPictures(const std::string& folder, WriteTally* tally) {
         PaintSprites2Picture(file.slot, img.width, img.height, img.rgb);
         PaintMachinesPicture(file.slot, img.width, img.height, img.rgb);
         PaintJelliesPicture(file.slot, img.width, img.height, img.rgb);
+        PaintGatePicture(file.slot, img.width, img.height, img.rgb);
         // The encyclopedia's pictures fill only the frames no painter above has; the tower's shut and
         // lit windows are then copied from the open window painted with them.
         PaintPagePicture(file.slot, img.width, img.height, img.rgb);
