@@ -322,6 +322,12 @@ void FurnishFloor(int stage, Area& area) {
             break;
         }
     }
+    // In front of the hero near the start: a tuft of swaying grass and a shallow stream, the two
+    // animated tiles of the front layer.
+    constexpr int FRONT_GRASS = 44, FRONT_WATER = 28;
+    for (int c = 3; c <= 8 && c < area.width - 1; ++c)
+        if (area.Tile(c, walk) == 0)
+            area.front[size_t(c) * area.height + walk] = c <= 5 ? FRONT_GRASS : FRONT_WATER;
 }
 
 // The creatures, machinery and their items that the placers give area `number` of the stage.
