@@ -88,7 +88,8 @@ TEST(DemoStages, EveryStartStandsOnAFloor) {
 struct BossArena {
     int stage, area, code;
 };
-const BossArena BOSS_ARENAS[] = {{4, 9, 160}, {10, 5, 161}, {15, 7, 162}, {27, 4, 164}, {41, 21, 154}, {42, 2, 155}};
+const BossArena BOSS_ARENAS[] = {{4, 9, 160},  {10, 5, 161},  {15, 7, 162},
+                                 {27, 4, 164}, {41, 21, 154}, {42, 2, 155}};
 
 const BossArena* ArenaOf(int stage) {
     for (const BossArena& a : BOSS_ARENAS)
@@ -161,6 +162,16 @@ TEST(DemoStages, KeyDoorAreasHoldTheSixKeys) {
             if (e.code >= 198 && e.code <= 203) keys.insert(e.code);
         EXPECT_EQ(keys.size(), 6u) << "stage " << int(row.stage) << " area " << int(row.area);
     }
+}
+
+// The first area a player sees shows both animated front-layer tiles, the grass and the water.
+TEST(DemoStages, TheFirstAreaShowsTheFrontLayersGrassAndWater) {
+    ASSERT_TRUE(ReadArea(1, 1));
+    std::set<int> front;
+    for (int c = 0; c < int(g_mapWidth); ++c)
+        for (int r = 0; r < int(g_mapHeight); ++r) front.insert(g_frontLayer[c * LAYER_ROWS + r]);
+    EXPECT_EQ(front.count(44), 1u) << "no grass";
+    EXPECT_EQ(front.count(28), 1u) << "no water";
 }
 
 } // namespace
