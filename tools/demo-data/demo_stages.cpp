@@ -98,6 +98,7 @@ struct Area {
 
     int& Tile(int c, int r) { return tiles[size_t(c) * height + r]; }
     int& Object(int c, int r) { return objects[size_t(c) * height + r]; }
+    int& Front(int c, int r) { return front[size_t(c) * height + r]; }
     int Floor() const { return height - 2; }
     int Walk() const { return height - 3; } // the row the hero stands in on the floor
 };
@@ -326,8 +327,7 @@ void FurnishFloor(int stage, Area& area) {
     // animated tiles of the front layer.
     constexpr int FRONT_GRASS = 44, FRONT_WATER = 28;
     for (int c = 3; c <= 8 && c < area.width - 1; ++c)
-        if (area.Tile(c, walk) == 0)
-            area.front[size_t(c) * area.height + walk] = c <= 5 ? FRONT_GRASS : FRONT_WATER;
+        if (area.Tile(c, walk) == 0) area.Front(c, walk) = c <= 5 ? FRONT_GRASS : FRONT_WATER;
 }
 
 // The creatures, machinery and their items that the placers give area `number` of the stage.
