@@ -465,7 +465,7 @@ void FootStep(NuboPapa& p) {
     case NUBO_FOOT_CORNERED:
         FaceHero(p);
         p.vx = Brake(p.vx, 700 * dt);
-        if (p.vx > -50 && p.vx < 50) p.vx = 0;
+        if (p.vx >= -50 && p.vx <= 50) p.vx = 0; // both bounds included
         p.walkTicks += 60 * dt;
         break;
     default: break;

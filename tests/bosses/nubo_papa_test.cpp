@@ -424,6 +424,24 @@ TEST_F(NuboPapaTest, OnFootHeRunsFromTheHeroAndIsCorneredAtTheWall) {
     EXPECT_EQ(p->state, NUBO_FOOT_RUN_LEFT);
 }
 
+TEST_F(NuboPapaTest, CorneredHeBrakesThenStopsWithinFiftyEitherWayBoundsIncluded) {
+    NuboPapa* p = Papa();
+    PlaceHero(100, 400);
+    BreakArmour(*p);
+    PlaceHero(600, 400); // far away: he stays cornered
+    // 700 px/s² over 1/64 s brakes by 10.9375; what is then within -50 .. 50 is 0.
+    const struct {
+        f64 vx, after;
+    } cases[] = {{60.9375, 0}, {-60.9375, 0}, {61, 50.0625}, {-61, -50.0625}, {40, 0}};
+    for (const auto& c : cases) {
+        Enter(*p, NUBO_FOOT_CORNERED);
+        p->vx = c.vx;
+        objects::Step(*p);
+        ASSERT_EQ(p->state, NUBO_FOOT_CORNERED);
+        EXPECT_EQ(p->vx, c.after) << c.vx;
+    }
+}
+
 TEST_F(NuboPapaTest, SendsAHologramSphereEverySoOften) {
     ProbeActors();
     NuboPapa* p = Papa();
