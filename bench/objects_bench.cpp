@@ -159,7 +159,7 @@ bool SetUpWorld() {
     for (int i = 0; i < SPAWN_TABLE_SIZE; ++i) {
         SpawnEntry& e = g_spawnTable[i];
         e = SpawnEntry{OBJ_DEVIL_KID, 340 + (i * 53) % 600, 250 + (i * 29) % 440, 1, 0, nullptr};
-        e.object = CreateActor(i, e.code, u8(i % 2));
+        FillSpawnEntry(i, CreateActor(i, e.code, u8(i % 2)));
     }
     for (int k = 0; k < SHOT_RING_SIZE; ++k) {
         SpawnShot(SHOT_BONE, 340 + (k * 71) % 600, 250 + (k * 43) % 440, 240, 60, u8(k % 2), 0);
@@ -261,7 +261,7 @@ void RefillWithRealObjects() {
         if (e.object) continue;
         const i32 code = i % 10 == 9 ? OBJ_SUMMONED_DEVIL_KID : OBJ_DEVIL_KID;
         e = SpawnEntry{code, 340 + (i * 53) % 600, (8 + (i * 7) % 20) / 4 * 128 + 64, 1, 0, nullptr};
-        e.object = CreateActor(i, code, u8(i % 2));
+        FillSpawnEntry(i, CreateActor(i, code, u8(i % 2)));
     }
     for (int k = 0; k < SHOT_RING_SIZE; ++k) {
         ShotSlot& slot = g_shotRing[k];

@@ -257,7 +257,8 @@ void FearCore::Draw() {
     if (g_finalBossPhase == FLOWER_PHASE && g_framePhase == 0 && flowerFlicker) return;
     const i32 ix = i32(x), iy = i32(y);
     DrawFearSocket(ix - 24, iy - 12);
-    DrawFearPupil(i32(ix + pupilX + 0.5), i32(iy + pupilY + 0.5), i32(animTicks) % 8 / 2, charged == 1);
+    // The pupil is rounded from the real position, not from the truncated corner.
+    DrawFearPupil(i32(x + pupilX + 0.5), i32(y + pupilY + 0.5), i32(animTicks) % 8 / 2, charged == 1);
     const i32 k = lidFrame >= 2 && lidFrame <= 5 ? 5 - lidFrame : 4;
     DrawFearLid(ix - 24, iy - 12, k);
 }

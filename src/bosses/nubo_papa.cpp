@@ -465,7 +465,7 @@ void FootStep(NuboPapa& p) {
     case NUBO_FOOT_CORNERED:
         FaceHero(p);
         p.vx = Brake(p.vx, 700 * dt);
-        if (p.vx > -50 && p.vx < 50) p.vx = 0;
+        if (p.vx >= -50 && p.vx <= 50) p.vx = 0; // both bounds included
         p.walkTicks += 60 * dt;
         break;
     default: break;
@@ -501,7 +501,14 @@ void KeepInArena(NuboPapa& p) {
 // leads into the father scenes, a rematch ends with the victory music.
 void BeatenUpdate(NuboPapa& p) {
     p.vx = 0;
-    WalkerFall(p.y, p.vy, p.onGround, 1200, 1300);
+    if (p.onGround) {
+        p.vy = 200;
+        p.y += 1;
+    } else {
+        p.vy += 1200 * Dt();
+        if (p.vy > 1300) p.vy = 1300;
+    }
+    p.y += p.vy * Dt(); // on the ground too: he is pressed into the floor and the sweep stops him
     SweepCreature(p);
     p.onGround = g_moveHitFloor;
     BossState& b = p.boss;

@@ -127,7 +127,7 @@ void CreateObjectsNearHero() {
         SpawnEntry& e = g_spawnTable[i];
         if (!near(e.x / tw, e.y / th)) continue;
         e.active = 1;
-        e.object = CreateActor(i, e.code, 1);
+        FillSpawnEntry(i, CreateActor(i, e.code, 1));
     }
     for (int i = 0; i < STAGE_PICKUP_ENTRIES; ++i) {
         PickupEntry& e = g_pickupList[i];

@@ -107,14 +107,14 @@ void UpdateFatherDefeatedScene() {
         }
         break;
     case EVENT_RISING_SOUL:
-        if (g_sceneTicks2 > 60) {
-            g_sceneTicks2 = 0;
-            PlaySceneSound(SND_DOWN);
-        }
+        // The frame that ends the rise plays only its end sound, never a sigh with it.
         if (t > PHASE_TICKS[EVENT_RISING_SOUL]) {
             NextPhase();
             g_sceneTicks2 = 0;
             PlaySceneSound(SND_RPG_20);
+        } else if (g_sceneTicks2 > 60) {
+            g_sceneTicks2 = 0;
+            PlaySceneSound(SND_DOWN);
         }
         break;
     case EVENT_FLICKER:

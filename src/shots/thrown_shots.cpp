@@ -226,10 +226,7 @@ BoomerangShot::BoomerangShot(i32 slot, ShotType type, i32 centreX, i32 centreY, 
                              i32 throwerSlot)
     : thrower(throwerSlot), throwerX(centreX), throwerY(centreY) {
     InitShot(*this, slot, type, centreX, centreY, startVX, startVY);
-    if (thrower >= 0 && thrower < SPAWN_TABLE_SIZE) {
-        throwerCode = g_spawnTable[thrower].code;
-        throwerObject = g_spawnTable[thrower].object;
-    }
+    if (thrower >= 0 && thrower < SPAWN_TABLE_SIZE) throwerFilling = g_spawnTable[thrower].filling;
 }
 
 void BoomerangShot::Update() {
@@ -244,7 +241,7 @@ void BoomerangShot::Update() {
         catchable = 1;
     } else {
         const SpawnEntry* e = thrower >= 0 && thrower < SPAWN_TABLE_SIZE ? &g_spawnTable[thrower] : nullptr;
-        if (e && e->active && e->object && e->object == throwerObject && e->code == throwerCode) {
+        if (e && e->active && e->object && e->filling == throwerFilling) {
             const Actor& a = *e->object;
             throwerX = a.x + a.w / 2;
             throwerY = a.y + a.h / 2;

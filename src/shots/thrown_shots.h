@@ -47,10 +47,8 @@ class BoomerangShot : public Shot {
     u8 steerLocked = 0; // within 80 px of the target on the way back: keeps its direction
     u8 catchable = 1;   // the target may take it back in this pass
     f64 homingAngle = 0;
-    // Who was in the thrower's entry at the throw: its code and object, compared (never followed)
-    // to tell the thrower from a later actor of the same entry.
-    i32 throwerCode = 0;
-    const Actor* throwerObject = nullptr;
+    // The filling of the thrower's entry at the throw: a later actor of that entry has another.
+    u64 throwerFilling = 0;
 };
 
 class FireTrapShot : public Shot {

@@ -31,14 +31,15 @@ void DrawCellAt(i32 x, i32 y, i32 top) {
 constexpr i32 EMPTY_CELL = 150;
 constexpr i32 MOVING_CELL = 144;
 
-// Draining: the whole bar moves, its top edge 6 x value + gauge pixels above the bottom.
+// Draining: the whole bar moves, its top edge 6 x value + gauge pixels above the bottom. A bar
+// higher than the meter shows the meter full with its moving top just above it, as for eight cells.
 void DrawDraining(i32 x, i32 value, f64 gauge) {
     const i32 g = i32(gauge);
     i32 n = value + g / 6;
     if (n < 0) n = 0;
-    if (n >= METER_CELLS) n = METER_CELLS; // a bar higher than the meter shows the meter full
+    if (n > METER_CELLS) n = METER_CELLS;
     for (i32 i = 0; i < n; ++i) DrawCellAt(x, CellY(i), MOVING_CELL);
-    if (n < METER_CELLS) DrawCellAt(x, CellY(n) + 6 - g % 6, MOVING_CELL);
+    DrawCellAt(x, CellY(n) + 6 - g % 6, MOVING_CELL);
 }
 
 // Refilling: whole cells while below cellsReached, then the cell on its way up, one pixel a tick.

@@ -9,6 +9,7 @@
 
 SpawnEntry g_spawnTable[SPAWN_TABLE_SIZE];
 u32 g_spawnCursor = 100;
+u64 g_spawnFillings = 0;
 
 namespace {
 
@@ -26,7 +27,8 @@ void CreateInBand(const CellBand& band) {
         const i32 column = e.x / CELL, row = e.y / CELL;
         if (!band.Holds(column, row)) continue;
         e.active = 1;
-        e.object = CreateActor(i, e.code, band.vertical ? u8(column > heroColumn ? 1 : 0) : band.side);
+        const u8 side = band.vertical ? u8(column > heroColumn ? 1 : 0) : band.side;
+        FillSpawnEntry(i, CreateActor(i, e.code, side));
     }
 }
 
@@ -48,6 +50,13 @@ bool OutsideMapMargin(const Actor& a) {
 }
 
 } // namespace
+
+void FillSpawnEntry(i32 spawnSlot, Actor* actor) {
+    if (spawnSlot < 0 || spawnSlot >= SPAWN_TABLE_SIZE) return;
+    SpawnEntry& e = g_spawnTable[spawnSlot];
+    e.object = actor;
+    e.filling = ++g_spawnFillings;
+}
 
 void FreeSpawnEntry(i32 spawnSlot) {
     if (spawnSlot < 0 || spawnSlot >= SPAWN_TABLE_SIZE) return;
@@ -91,8 +100,7 @@ void SpawnActor(i32 x, i32 y, i32 code, u8 side) {
         e.active = 1;
         e.defeated = 0;
         // The constructor may spawn actors itself and move the cursor; the actor goes to this entry.
-        Actor* actor = CreateActor(index, code, side);
-        e.object = actor;
+        FillSpawnEntry(index, CreateActor(index, code, side));
     }
     g_spawnCursor += 1;
     if (g_spawnCursor >= u32(SPAWN_TABLE_SIZE)) g_spawnCursor = STAGE_SPAWN_ENTRIES;

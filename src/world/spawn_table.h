@@ -41,12 +41,16 @@ struct SpawnEntry {
     u8 active = 0;    // the entry's actor exists (or its creation failed: check object too)
     u8 defeated = 0;  // set by the actor to have itself removed
     Actor* object = nullptr;
+    u64 filling = 0; // the number FillSpawnEntry gave the object when it was put in
 };
 
 constexpr int SPAWN_TABLE_SIZE = 150;
 constexpr int STAGE_SPAWN_ENTRIES = 100; // 0 .. 99 from the stage file; 100 .. 149 spawned in play
 extern SpawnEntry g_spawnTable[SPAWN_TABLE_SIZE];
 extern u32 g_spawnCursor; // the next run-time entry, 100 to 149
+// How many objects were ever put into entries; numbers the fillings. Never reset, so a later
+// object never shares an earlier one's number, not even at the same address in the same entry.
+extern u64 g_spawnFillings;
 
 // The actor of an entry when it is live (active and created), else null.
 inline Actor* LiveActor(i32 spawnSlot) {
@@ -60,6 +64,8 @@ void UpdateSpawnTable();
 void DrawActors();
 // Deletes every actor with its hit boxes, empties every entry and puts the run-time cursor on 100.
 void DeleteAllActors();
+// Puts the factory's actor (or none) into the entry under a filling number no other object had.
+void FillSpawnEntry(i32 spawnSlot, Actor* actor);
 // Deletes the entry's actor with its hit boxes and makes the entry inactive; its code and position
 // stay, so a stage entry can be created again.
 void FreeSpawnEntry(i32 spawnSlot);

@@ -25,7 +25,7 @@ template <class T> T* Place(int slot, T* actor) {
     delete g_spawnTable[slot].object;
     g_spawnTable[slot].active = 1;
     g_spawnTable[slot].defeated = 0;
-    g_spawnTable[slot].object = actor;
+    FillSpawnEntry(slot, actor);
     return actor;
 }
 
@@ -36,7 +36,7 @@ inline Actor* Create(int slot, i32 code, i32 x, i32 y, u8 side) {
     g_spawnTable[slot].x = x;
     g_spawnTable[slot].y = y;
     g_spawnTable[slot].active = 1;
-    g_spawnTable[slot].object = CreateActor(slot, code, side);
+    FillSpawnEntry(slot, CreateActor(slot, code, side));
     return g_spawnTable[slot].object;
 }
 

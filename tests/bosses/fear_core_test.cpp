@@ -349,8 +349,8 @@ TEST_F(FearCoreTest, DrawsSocketPupilAndLidAndBlinksWhileLeaving) {
     EXPECT_EQ(socket.x, 276);
     EXPECT_EQ(socket.y, 168);
     EXPECT_EQ(socket.rect.left, 424);
-    EXPECT_EQ(pupil.x, 302); // trunc(300 + 2.4 + 0.5)
-    EXPECT_EQ(pupil.y, 176); // trunc(180 - 3.7 + 0.5)
+    EXPECT_EQ(pupil.x, 303); // trunc(300.6 + 2.4 + 0.5)
+    EXPECT_EQ(pupil.y, 177); // trunc(180.2 - 3.7 + 0.5)
     EXPECT_EQ(pupil.rect.left, 360 + 64);
     EXPECT_EQ(pupil.rect.top, 332);
     EXPECT_EQ(lid.rect.top, 0); // open
@@ -386,6 +386,38 @@ TEST_F(FearCoreTest, DrawsSocketPupilAndLidAndBlinksWhileLeaving) {
     g_framePhase = 1;
     e->Draw();
     EXPECT_EQ(g_sysRecord.blits.size(), 3u);
+}
+
+TEST_F(FearCoreTest, ThePupilIsPlacedFromTheEyesRealPositionNotItsTruncatedCorner) {
+    // The pupil at trunc(x + lean + 0.5), trunc(y + lean + 0.5); socket and lid at the truncated
+    // corner less (24, 12).
+    struct Case {
+        f64 x, y, pupilX, pupilY;
+        i32 atX, atY;
+    };
+    const Case cases[] = {
+        {300.75, 180.5, 0, -4, 301, 177},         // the fractions carry over into the next pixel
+        {300.5, 180.75, 0, 3.25, 301, 184},       // 301.0 and 184.5
+        {300.25, 180.25, -3.75, -2.75, 297, 178}, // a lean up and left: 297.0 and 178.0
+        {300.25, 180, 2.5, 2.4, 303, 182},        // 303.25 and 182.9: the same as from the corner
+    };
+    FearCore* e = OpenEye(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        e->x = c.x;
+        e->y = c.y;
+        e->pupilX = c.pupilX;
+        e->pupilY = c.pupilY;
+        g_sysRecord.Clear();
+        e->Draw();
+        ASSERT_EQ(g_sysRecord.blits.size(), 3u);
+        EXPECT_EQ(g_sysRecord.blits[1].x, c.atX);
+        EXPECT_EQ(g_sysRecord.blits[1].y, c.atY);
+        for (size_t piece : {size_t(0), size_t(2)}) {
+            EXPECT_EQ(g_sysRecord.blits[piece].x, i32(c.x) - 24);
+            EXPECT_EQ(g_sysRecord.blits[piece].y, i32(c.y) - 12);
+        }
+    }
 }
 
 } // namespace

@@ -424,6 +424,24 @@ TEST_F(NuboPapaTest, OnFootHeRunsFromTheHeroAndIsCorneredAtTheWall) {
     EXPECT_EQ(p->state, NUBO_FOOT_RUN_LEFT);
 }
 
+TEST_F(NuboPapaTest, CorneredHeBrakesThenStopsWithinFiftyEitherWayBoundsIncluded) {
+    NuboPapa* p = Papa();
+    PlaceHero(100, 400);
+    BreakArmour(*p);
+    PlaceHero(600, 400); // far away: he stays cornered
+    // 700 px/s² over 1/64 s brakes by 10.9375; what is then within -50 .. 50 is 0.
+    const struct {
+        f64 vx, after;
+    } cases[] = {{60.9375, 0}, {-60.9375, 0}, {61, 50.0625}, {-61, -50.0625}, {40, 0}};
+    for (const auto& c : cases) {
+        Enter(*p, NUBO_FOOT_CORNERED);
+        p->vx = c.vx;
+        objects::Step(*p);
+        ASSERT_EQ(p->state, NUBO_FOOT_CORNERED);
+        EXPECT_EQ(p->vx, c.after) << c.vx;
+    }
+}
+
 TEST_F(NuboPapaTest, SendsAHologramSphereEverySoOften) {
     ProbeActors();
     NuboPapa* p = Papa();
@@ -474,8 +492,8 @@ TEST_F(NuboPapaTest, TheFirstDefeatSighsThenSetsTheFatherFlagWithoutTheVictoryMu
         if (!firstSigh && Sounds(SND_DOWN) > sighs) firstSigh = pass;
         if (!flagPass && g_fatherDefeated) flagPass = pass;
     }
-    EXPECT_EQ(firstSigh, 107);       // over 100 ticks
-    EXPECT_EQ(flagPass, 609);        // over 570 ticks
+    EXPECT_EQ(firstSigh, 107); // over 100 ticks
+    EXPECT_EQ(flagPass, 609);  // over 570 ticks
     // Every 65 passes from 107 until the clear; the frozen stage runs no further pass after it.
     EXPECT_EQ(Sounds(SND_DOWN), 8);
     EXPECT_EQ(p->onGround, 1); // he fell to the floor
@@ -484,6 +502,20 @@ TEST_F(NuboPapaTest, TheFirstDefeatSighsThenSetsTheFatherFlagWithoutTheVictoryMu
     EXPECT_EQ(g_highestStage, 41u);
     EXPECT_EQ(g_stage, 42u);
     EXPECT_EQ(g_currentMusic, u32(MUSIC_NONE));
+}
+
+TEST_F(NuboPapaTest, TheBeatenFatherMovesByHisFallSpeedOnTheGroundToo) {
+    // On the ground vy := 200 and y += 1, in the air vy += 1200 dt (at most 1300); then, after
+    // either, y += vy dt. Here he counts as on the ground with nothing under him, so nothing stops him.
+    NuboPapa* p = BeatOnFoot(Papa());
+    p->onGround = 1;
+    objects::Step(*p);
+    EXPECT_EQ(p->vy, 200);
+    EXPECT_DOUBLE_EQ(p->y, 250 + 1 + 200 * DT); // 254.125
+    EXPECT_EQ(p->onGround, 0);
+    objects::Step(*p);
+    EXPECT_DOUBLE_EQ(p->vy, 200 + 1200 * DT);                 // 218.75
+    EXPECT_DOUBLE_EQ(p->y, 250 + 1 + 200 * DT + 218.75 * DT); // 257.54296875
 }
 
 TEST_F(NuboPapaTest, TheRematchEndsWithTheVictoryMusicAfterNinetyFiveTicks) {

@@ -88,6 +88,27 @@ TEST_F(FatherDefeatedTest, TheSoulSighsOnlyWhileItRises) {
     EXPECT_LT(sighs[3], riseEnd);
 }
 
+TEST_F(FatherDefeatedTest, TheFrameThatEndsTheRisePlaysOnlyItsEndSoundNotASigh) {
+    // One frame of 0.9375 ticks on both timers: past 280 the rise ends with SND_RPG_20 alone, even
+    // when the sigh's timer passes 60 in the same frame.
+    const struct {
+        f64 t, u;
+        bool ends;
+    } cases[] = {{280, 60, true}, {279.5, 59.5, true}, {279, 60, false}, {279.0625, 61, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t " << c.t << " u " << c.u);
+        g_storyPage = 1;
+        g_sceneTicks = c.t;
+        g_sceneTicks2 = c.u;
+        g_sysRecord.Clear();
+        Frame();
+        EXPECT_EQ(g_storyPage, c.ends ? 2u : 1u);
+        EXPECT_EQ(Played(SND_RPG_20), c.ends ? 1 : 0);
+        EXPECT_EQ(Played(SND_DOWN), c.ends ? 0 : 1);
+        EXPECT_EQ(g_sceneTicks2, 0);
+    }
+}
+
 TEST_F(FatherDefeatedTest, TheSoulRisesSwayingAndFlickers) {
     g_storyPage = 1;
     g_sceneTicks = 72; // y at 448, wholly on the screen; 72 mod 30 = 12, the third frame

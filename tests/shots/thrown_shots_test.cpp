@@ -3,8 +3,10 @@
 #include "shots/thrown_shots.h"
 
 #include <cmath>
+#include <new>
 
 #include "actors/devil_kid.h"
+#include "actors/lizard_man.h"
 #include "actors/object_fixture.h"
 #include "hero/player_state.h"
 #include "world/box_move.h"
@@ -196,12 +198,38 @@ TEST_F(BoomerangTest, AnotherActorInTheThrowersEntryIsNoThrower) {
     BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 408, 185, -600, 0, 6), 0);
     StepShot(*b, 5);
     // The thrower dies and another creature takes its entry.
-    delete g_spawnTable[6].object;
-    g_spawnTable[6].object = new DevilKid(100, 168, CONTACT_ENEMY, 6, 1);
+    Place(6, new DevilKid(100, 168, CONTACT_ENEMY, 6, 1));
     g_spawnTable[6].code = 21;
     RunUntilMarked(*b, 0, 300);
     EXPECT_FALSE(Marked(0));
     EXPECT_EQ(b->catchable, 0);
+}
+
+TEST_F(BoomerangTest, ANewcomerAtTheThrowersOldAddressIsNoThrower) {
+    // The thrower and the newcomer live in one block of memory: the newcomer has the thrower's
+    // address, class and code, and only the entry's new filling tells it from the thrower.
+    void* storage = ::operator new(sizeof(LizardMan));
+    LizardMan* thrower = Place(6, new (storage) LizardMan(400, 168, CONTACT_ENEMY, 6, 1));
+    g_spawnTable[6].code = OBJ_LIZARD_MAN;
+    BoomerangShot* b = PlaceShot(0, new BoomerangShot(0, SHOT_BOOMERANG, 408, 185, -600, 0, 6), 0);
+    StepShot(*b, 5);
+    const f64 lastX = b->throwerX, lastY = b->throwerY; // where the thrower was last seen
+    // The thrower is removed as the table's sweep removes it, but its memory is kept.
+    thrower->~LizardMan();
+    g_spawnTable[6].object = nullptr;
+    g_spawnTable[6].active = 0;
+    LizardMan* newcomer = Place(6, new (storage) LizardMan(200, 168, CONTACT_ENEMY, 6, 1));
+    ASSERT_EQ(static_cast<void*>(newcomer), storage);
+    ASSERT_EQ(g_spawnTable[6].code, OBJ_LIZARD_MAN);
+    bool mayBeCaught = false, followed = false;
+    for (int pass = 0; pass < 100 && !Marked(0); ++pass) {
+        StepShot(*b);
+        mayBeCaught |= b->catchable == 1;
+        followed |= b->throwerX != lastX || b->throwerY != lastY;
+    }
+    EXPECT_FALSE(mayBeCaught);
+    EXPECT_FALSE(followed); // it flies back to the thrower's last place
+    EXPECT_FALSE(Marked(0));
 }
 
 TEST_F(BoomerangTest, ItEndsAtAWall) {

@@ -167,9 +167,42 @@ TEST_F(Hud, DrainingMeterNeverRisesAboveItsEightCells) {
     g_soulGauge = 100;
     Draw();
     for (int x : {33, 133}) {
+        // The eight cells, then the moving top from the clamped count, less than a cell above them.
         const auto cells = Cells(x);
-        EXPECT_EQ(cells.size(), 8u) << x;
-        for (const auto& c : cells) EXPECT_GE(c.first, 36) << x;
+        ASSERT_EQ(cells.size(), 9u) << x;
+        for (size_t i = 0; i < 8; ++i) EXPECT_GE(cells[i].first, 36) << x;
+        EXPECT_GT(cells.back().first, 36 - 6) << x;
+    }
+}
+
+TEST_F(Hud, DrainingMeterDrawsItsMovingTopAlsoWhenTheBarReachesEightCells) {
+    // n = value + g / 6, clamped to 8: cells 0..n-1 moving, then one more at 36 + 6 (7 - n) + 6 - g mod 6.
+    struct Case {
+        bool left;
+        i32 value;
+        f64 gauge;
+        int cells, topY;
+    };
+    const Case cases[] = {
+        {true, 7, 5, 7, 37},      // below eight cells: 42 + 6 - 5
+        {true, 6, 12, 8, 36},     // exactly eight: 36 - 6 + 6 - 0
+        {true, 7, 8.5, 8, 34},    // exactly eight: g 8, 36 - 2
+        {true, 8, 33, 8, 33},     // n 13 clamped to 8: 36 - 3
+        {false, 6, 100, 8, 32},   // the souls' meter, n 22 clamped to 8: 36 - 4
+        {false, 2, 36.75, 8, 36}, // the souls' meter, exactly eight: g 36, 36 - 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.left ? "left " : "right ") << c.value << " " << c.gauge);
+        g_playerStamina = c.left ? c.value : 0;
+        g_staminaGauge = c.left ? c.gauge : 0;
+        g_soulPower = c.left ? 0 : c.value;
+        g_soulGauge = c.left ? 0 : c.gauge;
+        Draw();
+        const auto cells = Cells(c.left ? 33 : 133);
+        ASSERT_EQ(cells.size(), size_t(c.cells + 1));
+        for (int i = 0; i < c.cells; ++i)
+            EXPECT_EQ(cells[size_t(i)], (std::pair<int, int>{36 + 6 * (7 - i), MOVING})) << i;
+        EXPECT_EQ(cells.back(), (std::pair<int, int>{c.topY, MOVING}));
     }
 }
 

@@ -1,6 +1,8 @@
 // The spawn table: streaming around the camera, the run-time ring, the factory and its table.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bosses/boss_state.h"
 #include "world/hit_boxes.h"
 #include "world/object_fixture.h"
@@ -164,6 +166,29 @@ TEST_F(SpawnTable, ADefeatedActorIsRemovedInThePassItAsksAndComesBackWhenTheCame
     UpdateSpawnTable();
     EXPECT_EQ(e.active, 1);
     EXPECT_NE(e.object, nullptr);
+}
+
+TEST_F(SpawnTable, EveryActorPutIntoAnEntryGetsAFillingNumberNoEarlierOneHad) {
+    // What tells a creature from a later one of its entry, even one at the same address.
+    std::vector<u64> fillings;
+    PlaceHero(0, 0);
+    StageEntry(0, OBJ_DEVIL_KID, 25, 7);
+    for (int visit = 0; visit < 2; ++visit) { // created by streaming, removed, created again
+        PlaceCamera(CAM_X - 2, CAM_Y);
+        MoveCamera(CAM_X, CAM_Y);
+        UpdateSpawnTable();
+        ASSERT_NE(g_spawnTable[0].object, nullptr);
+        fillings.push_back(g_spawnTable[0].filling);
+        FreeSpawnEntry(0);
+    }
+    for (int spawn = 0; spawn < 2; ++spawn) { // a run-time entry taken, freed and taken again
+        g_spawnCursor = 149;
+        SpawnActor(64, 96, OBJ_DEVIL_KID, 1);
+        ASSERT_NE(g_spawnTable[149].object, nullptr);
+        fillings.push_back(g_spawnTable[149].filling);
+        FreeSpawnEntry(149);
+    }
+    for (size_t i = 1; i < fillings.size(); ++i) EXPECT_GT(fillings[i], fillings[i - 1]) << i;
 }
 
 TEST_F(SpawnTable, AFreedEntryTakesItsActorsHitBoxesWithIt) {
