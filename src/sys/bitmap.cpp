@@ -41,10 +41,10 @@ Channel MakeChannel(uint32_t mask) {
     return c;
 }
 
-// The channel scaled to 0..255.
+// The channel scaled to 0..255, rounded to the nearest value (5-bit 17 is 140, not 139).
 int Expand(const Channel& c, uint32_t pixel) {
     if (!c.max) return 0;
-    return int(uint64_t((pixel & c.mask) >> c.shift) * 255 / c.max);
+    return int((uint64_t((pixel & c.mask) >> c.shift) * 255 + c.max / 2) / c.max);
 }
 
 struct Header {
