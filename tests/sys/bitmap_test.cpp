@@ -193,6 +193,25 @@ TEST(Bitmap, SixteenBitChannelsWidenToTheNearestEightBitValue) {
     for (const Case& c : cases) EXPECT_EQ(Decode(MakeBmp(c.layout)), expected) << c.name;
 }
 
+TEST(Bitmap, PicturesAboveSixteenMillionPixelsAreRefused) {
+    // The limit is 16 x 1024 x 1024 = 16777216 pixels; run-length files declare any size in a few bytes.
+    struct Case {
+        int width, height;
+        bool readable;
+    } cases[] = {
+        {4096, 4096, true},  {16384, 1024, true}, {1024, 16384, true},
+        {4096, 4097, false}, {4097, 4096, false}, {16384, 1025, false},
+    };
+    for (const Case& c : cases) {
+        BmpLayout s{.width = c.width, .height = c.height, .bpp = 8, .compression = 1, .palette = kPalette};
+        s.data = {0, 1};
+        const Bytes file = MakeBmp(s);
+        SysSurface* picture = SysDecodeBitmap(file.data(), file.size());
+        EXPECT_EQ(picture != nullptr, c.readable) << c.width << " x " << c.height;
+        SysFreeSurface(picture);
+    }
+}
+
 TEST(Bitmap, RunLengthDataWithRunsLiteralsAndSkips) {
     // Bottom-up, 4 x 3: "run of 3, run of 1, end of line", "3 literals (padded), end of line",
     // "skip 2 right, run of 2, end of picture". Skipped pixels take palette entry 0.
