@@ -265,9 +265,12 @@ SysSurface* SysDecodeBitmap(const uint8_t* data, size_t size) {
     return Decode(data, size, &why);
 }
 
-SysSurface* SysLoadBitmap(const std::string& path) {
+SysSurface* SysLoadBitmap(const std::string& path, std::string* problem) {
     std::FILE* f = SysOpenFile(path, "rb");
-    if (!f) return nullptr; // a missing picture is the caller's to report
+    if (!f) {
+        if (problem) *problem = "can't be opened";
+        return nullptr;
+    }
     std::vector<uint8_t> bytes;
     const char* why = nullptr;
     uint8_t chunk[1 << 16];
@@ -283,6 +286,6 @@ SysSurface* SysLoadBitmap(const std::string& path) {
     if (!why && std::ferror(f)) why = "read error";
     std::fclose(f);
     SysSurface* s = why ? nullptr : Decode(bytes.data(), bytes.size(), &why);
-    if (!s) std::fprintf(stderr, "bitmap %s: %s\n", SysResolvePath(path).c_str(), why);
+    if (!s && problem) *problem = std::string("can't be read: ") + why;
     return s;
 }
