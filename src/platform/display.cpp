@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/app_shell.h"
 #include "sys/bitmap.h"
@@ -34,14 +35,20 @@ void ClearBackBuffer() {
 }
 
 bool LoadPicture(PictureSlot* slot, const char* path) {
-    SysSurface* bitmap = SysLoadBitmap(path);
-    if (!bitmap) return false;
+    // A picture that can't be had leaves the slot as it was; the game goes on without it.
+    std::string problem;
+    SysSurface* bitmap = SysLoadBitmap(path, &problem);
+    if (!bitmap) {
+        ReportFileNotLoaded("picture", path, problem.c_str());
+        return false;
+    }
     // Pictures wider than the screen keep their left 640 columns.
     const int width = std::min(bitmap->width, SCREEN_WIDTH);
     const int height = bitmap->height;
     SysSurface* surface = SysCreateSurface(width, height);
     if (!surface) {
         SysFreeSurface(bitmap);
+        ReportFileNotLoaded("picture", path, "can't be read: out of memory");
         return false;
     }
     SysBlit(surface, 0, 0, bitmap, SysRect{0, 0, width, height}, false);
