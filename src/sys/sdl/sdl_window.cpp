@@ -1,11 +1,12 @@
 // The real backend's window: an SDL window with a streaming RGB565 texture the back buffer is
-// uploaded to once per pass, scaled to the screen with letterboxing.
+// uploaded to when a present is due, scaled to the screen with letterboxing.
 #include <SDL.h>
 
 #include <cstdio>
 
 #include "sys/keymap.h"
 #include "sys/message_queue.h"
+#include "sys/present_pacer.h"
 #include "sys/surface.h"
 #include "sys/window.h"
 
@@ -13,6 +14,7 @@ static SDL_Window* s_window = nullptr;
 static SDL_Renderer* s_renderer = nullptr;
 static SDL_Texture* s_texture = nullptr;
 static bool s_videoStarted = false;
+static SysPresentPacer s_pacer;
 
 bool SysCreateWindow(const char* title) {
     if (!s_videoStarted) {
@@ -41,6 +43,12 @@ bool SysCreateRenderer() {
         return false;
     }
     SDL_RenderSetLogicalSize(s_renderer, 640, 480);
+    // Presents are paced by the refresh rate of the display the window is on.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(s_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) mode.refresh_rate = 0;
+    s_pacer = SysPresentPacer{};
+    s_pacer.SetRate(SDL_GetPerformanceFrequency(), mode.refresh_rate);
     s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 640, 480);
     g_sysBackBuffer = SysCreateSurface(640, 480);
     if (!s_texture || !g_sysBackBuffer) {
@@ -51,7 +59,25 @@ bool SysCreateRenderer() {
     return true;
 }
 
+// Uploads the back buffer as it stands and presents it.
+static void ShowBackBuffer() {
+    SDL_UpdateTexture(s_texture, nullptr, g_sysBackBuffer->pixels, g_sysBackBuffer->pitch);
+    SDL_RenderClear(s_renderer);
+    SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+    SDL_RenderPresent(s_renderer);
+}
+
+static bool CanShow() {
+    return s_renderer && s_texture && g_sysBackBuffer;
+}
+
+// Shows the last whole frame if the screen has not had it yet.
+static void FlushPresent() {
+    if (CanShow() && s_pacer.Flush(SDL_GetPerformanceCounter())) ShowBackBuffer();
+}
+
 void SysDestroyRenderer() {
+    FlushPresent();
     if (s_texture) SDL_DestroyTexture(s_texture);
     if (s_renderer) SDL_DestroyRenderer(s_renderer);
     SysFreeSurface(g_sysBackBuffer);
@@ -74,12 +100,12 @@ void SysShowCursor(bool show) {
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void SysBeginFrame() {
+    s_pacer.FrameBegun();
+}
+
 void SysPresent() {
-    if (!s_renderer || !s_texture || !g_sysBackBuffer) return;
-    SDL_UpdateTexture(s_texture, nullptr, g_sysBackBuffer->pixels, g_sysBackBuffer->pitch);
-    SDL_RenderClear(s_renderer);
-    SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
-    SDL_RenderPresent(s_renderer);
+    if (CanShow() && s_pacer.FrameDone(SDL_GetPerformanceCounter())) ShowBackBuffer();
 }
 
 void SysPumpEvents() {
@@ -105,6 +131,7 @@ uint32_t SysGetTicks() {
 
 void SysShowMessageBox(const char* text, const char* caption) {
     std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
+    FlushPresent();
     if (s_window || SDL_WasInit(SDL_INIT_VIDEO)) {
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool display =
