@@ -118,19 +118,17 @@ press() {
     sleep "${2:-1}"
 }
 
-# Which renderer SDL chose, told by the libraries the game has loaded.
+# Mesa's software rasterizer, when the game has loaded it: the game then draws with SDL's own
+# software renderer, and the rasterizer's threads should stay idle (see the lines per thread).
 maps=$(< "/proc/$game/maps")
-renderer="SDL's software renderer"
-if grep -q 'libGLESv2' <<< "$maps"; then
-    renderer="SDL's OpenGL ES 2 renderer"
-elif grep -q 'libGLX\|libGL\.so' <<< "$maps"; then
-    renderer="SDL's OpenGL renderer"
-fi
+gl="no OpenGL driver loaded"
 if grep -q 'swrast_dri' <<< "$maps"; then
     workers=$(cat /proc/"$game"/task/*/comm | grep -c '^llvmpipe-' || true)
-    renderer="$renderer on Mesa's software rasterizer (llvmpipe, $workers threads)"
+    gl="Mesa's software rasterizer loaded (llvmpipe, $workers threads)"
+elif grep -q 'libGLX\|libGL\.so\|libGLESv2' <<< "$maps"; then
+    gl="an OpenGL driver loaded"
 fi
-echo "game: pid $game on $DISPLAY, $renderer"
+echo "game: pid $game on $DISPLAY, $gl"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
 measure title

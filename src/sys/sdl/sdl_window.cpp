@@ -1,8 +1,10 @@
 // The real backend's window: an SDL window with a streaming RGB565 texture the back buffer is
 // uploaded to when a present is due, scaled to the screen with letterboxing.
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "sys/keymap.h"
 #include "sys/message_queue.h"
@@ -33,10 +35,32 @@ bool SysCreateWindow(const char* title) {
     return true;
 }
 
+// Whether the renderer draws through OpenGL on a rasteriser that runs on the processor (Mesa's
+// llvmpipe and its kin, as on a desktop without a graphics card).
+static bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (SDL_strstr(name, soft)) return true;
+    return false;
+}
+
 bool SysCreateRenderer() {
     if (!s_window) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     s_renderer = SDL_CreateRenderer(s_window, -1, 0);
+    if (s_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && DrawsThroughSoftwareOpenGl(s_renderer)) {
+        // Scaling one picture on the processor and handing it to the window directly costs a
+        // fraction of what the rasteriser's threads spend on the same present.
+        SDL_DestroyRenderer(s_renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
     if (!s_renderer) {
         std::fprintf(stderr, "game: renderer: %s\n", SDL_GetError());
