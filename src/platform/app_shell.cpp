@@ -42,6 +42,7 @@ void RunPass() {
     const u32 elapsed = SysGetTicks() - g_lastTick;
     g_frameSeconds = f32(double(elapsed) / 1000.0);
     g_lastTick = SysGetTicks();
+    SysBeginFrame();
     ClearBackBuffer();
     RunFrame();
     SysPresent();

@@ -14,3 +14,8 @@ void SysHeadlessFailWindow(bool fail);
 int SysHeadlessMessageBoxCount();
 const char* SysHeadlessMessageBoxText(int index);
 void SysHeadlessClearMessageBoxes();
+// Presents, paced on the settable clock at 60 Hz: how many frames reached the screen, and the
+// pixels (640 x 480 RGB565) of the last one while the screen is watched (nullptr before any).
+int SysHeadlessPresentCount();
+void SysHeadlessWatchScreen(bool watch);
+const uint16_t* SysHeadlessScreen();

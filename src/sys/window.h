@@ -28,7 +28,11 @@ void SysShowCursor(bool show);
 bool SysCreateRenderer();
 void SysDestroyRenderer();
 SysSurface* SysBackBuffer(); // nullptr while there is no renderer
-// Shows the back buffer on the screen.
+// A pass starts drawing its frame into the back buffer.
+void SysBeginFrame();
+// The pass's frame is whole: shows the back buffer on the screen. The screen shows at most one
+// frame per display refresh, so a frame finished sooner after the last one shown waits: a message
+// box or the renderer's end shows it, the next pass drawing over it drops it.
 void SysPresent();
 
 // Takes the oldest waiting message off the queue (backend events are gathered first).
