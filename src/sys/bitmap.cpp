@@ -159,6 +159,13 @@ bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* 
     return true;
 }
 
+// Blue, green and red bytes to RGB565: a loop the compiler vectorises where the processor can
+// shuffle bytes, picked at load time.
+__attribute__((target_clones("avx2", "default"))) void DecodeRow24(const uint8_t* __restrict src,
+                                                                   uint16_t* __restrict row, int width) {
+    for (int x = 0; x < width; ++x) row[x] = SysRgb565(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+}
+
 void DecodeRows(const uint8_t* p, int64_t stride, const Header& h, const uint16_t* palette, SysSurface* s) {
     const Channel red = MakeChannel(h.masks[0]), green = MakeChannel(h.masks[1]),
                   blue = MakeChannel(h.masks[2]);
@@ -176,9 +183,7 @@ void DecodeRows(const uint8_t* p, int64_t stride, const Header& h, const uint16_
         case 8:
             for (int x = 0; x < w; ++x) row[x] = palette[src[x]];
             break;
-        case 24:
-            for (int x = 0; x < w; ++x) row[x] = SysRgb565(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
-            break;
+        case 24: DecodeRow24(src, row, w); break;
         case 16:
             for (int x = 0; x < w; ++x) {
                 const uint32_t v = Read16(src + 2 * x);

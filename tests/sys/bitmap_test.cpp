@@ -171,6 +171,25 @@ TEST(Bitmap, RunLengthDataWithRunsLiteralsAndSkips) {
     EXPECT_EQ(Decode(MakeBmp(rle4)), expected4);
 }
 
+TEST(Bitmap, TwentyFourBitRowsOfEveryWidthConvertEachPixel) {
+    // Rows are converted many pixels at a time; widths around every block size, and every byte
+    // value in every channel, give what one pixel at a time gives.
+    for (int width = 1; width <= 70; ++width) {
+        auto colour = [width](int x, int y) {
+            const int i = (y * width + x) * 3;
+            return harness::Rgb{uint8_t(i * 7), uint8_t(i * 13 + 1), uint8_t(i * 29 + 2)};
+        };
+        const std::vector<std::vector<uint16_t>> pixels = Decode(harness::MakeBmp24(width, 5, colour));
+        ASSERT_EQ(pixels.size(), 5u) << width;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < width; ++x) {
+                const harness::Rgb c = colour(x, y);
+                ASSERT_EQ(pixels[size_t(y)][size_t(x)], SysRgb565(c.r, c.g, c.b))
+                    << width << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(Bitmap, LoadsFilesAtFullWidth) {
     const std::string folder = harness::TempFolder("bitmap_load");
     auto colour = [](int x, int y) { return harness::Rgb{uint8_t(x), uint8_t(y), 143}; };
