@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "sys/files.h"
 
@@ -261,21 +260,10 @@ SysSurface* SysDecodeBitmap(const uint8_t* data, size_t size) {
 SysSurface* SysLoadBitmap(const std::string& path) {
     std::FILE* f = SysOpenFile(path, "rb");
     if (!f) return nullptr; // a missing picture is the caller's to report
-    std::vector<uint8_t> bytes;
-    const char* why = nullptr;
-    uint8_t chunk[1 << 16];
-    for (;;) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n == 0) break;
-        if (bytes.size() + n > kMaxFileBytes) {
-            why = "file too large";
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (!why && std::ferror(f)) why = "read error";
+    SysFileBytes bytes;
+    const char* why = SysReadWholeFile(f, &bytes, kMaxFileBytes);
     std::fclose(f);
-    SysSurface* s = why ? nullptr : Decode(bytes.data(), bytes.size(), &why);
+    SysSurface* s = why ? nullptr : Decode(bytes.data.get(), bytes.size, &why);
     if (!s) std::fprintf(stderr, "bitmap %s: %s\n", SysResolvePath(path).c_str(), why);
     return s;
 }
