@@ -1,6 +1,8 @@
 // The asset manifest: its rows, and start-up filling every slot from the demo data.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -163,4 +165,22 @@ TEST(Manifest, TheDemoPicturesAndSoundsLoadToTheSamePixelsAndSamples) {
     SysHeadlessRenderAudio(out.data(), 20000);
     for (int id = 1; id <= 80; ++id) EXPECT_FALSE(SysSoundPlaying(g_sounds[id])) << id;
     EXPECT_EQ(harness::Checksum(out.data(), out.size() * 2), 14279797698334497783ull);
+}
+
+TEST(Manifest, LoadingEveryPictureAgainTakesNoMoreMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside on purpose";
+#else
+    // Each slot's new picture is made before its old one is freed; the old one's memory must serve
+    // the next picture of that size, so the heap stays the size of one set of pictures.
+    ASSERT_TRUE(harness::Boot(harness::DemoDataFolder()));
+    LoadAllAssets();
+    auto heapMegabytes = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.arena + m.hblkhd) / (1 << 20);
+    };
+    const double once = heapMegabytes();
+    for (int i = 0; i < 3; ++i) LoadAllAssets();
+    EXPECT_LT(heapMegabytes(), once + 8) << "once: " << once << " MB";
+#endif
 }
