@@ -113,7 +113,7 @@ const char* ReadHeader(const uint8_t* data, size_t size, Header* h) {
 // its end marker is a truncated file.
 bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* palette, SysSurface* s) {
     const bool four = h.compression == kRle4;
-    for (int64_t y = 0; y < h.rows && palette[0] != 0; ++y) { // new surfaces are cleared to 0
+    for (int64_t y = 0; y < h.rows; ++y) {
         uint16_t* row = SysSurfaceRow(s, int(y));
         for (int64_t x = 0; x < h.width; ++x) row[x] = palette[0];
     }
@@ -233,7 +233,7 @@ SysSurface* Decode(const uint8_t* data, size_t size, const char** why) {
             return nullptr;
         }
     }
-    SysSurface* s = SysCreateSurface(int(h.width), int(h.rows));
+    SysSurface* s = SysCreateSurfaceForOverwrite(int(h.width), int(h.rows));
     if (!s) {
         *why = "out of memory";
         return nullptr;

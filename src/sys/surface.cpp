@@ -40,6 +40,10 @@ SysSurface* SysCreateSurface(int width, int height) {
     return s;
 }
 
+SysSurface* SysCreateSurfaceForOverwrite(int width, int height) {
+    return NewSurface(width, height);
+}
+
 void SysFreeSurface(SysSurface* surface) {
     if (!surface) return;
     uint8_t* block;
