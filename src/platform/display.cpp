@@ -1,7 +1,5 @@
 #include "platform/display.h"
 
-#include <algorithm>
-
 #include "platform/app_shell.h"
 #include "sys/bitmap.h"
 #include "sys/window.h"
@@ -34,18 +32,17 @@ void ClearBackBuffer() {
 }
 
 bool LoadPicture(PictureSlot* slot, const char* path) {
-    SysSurface* bitmap = SysLoadBitmap(path);
-    if (!bitmap) return false;
-    // Pictures wider than the screen keep their left 640 columns.
-    const int width = std::min(bitmap->width, SCREEN_WIDTH);
-    const int height = bitmap->height;
-    SysSurface* surface = SysCreateSurface(width, height);
-    if (!surface) {
-        SysFreeSurface(bitmap);
-        return false;
+    SysSurface* surface = SysLoadBitmap(path);
+    if (!surface) return false;
+    if (surface->width > SCREEN_WIDTH) {
+        // Pictures wider than the screen keep their left 640 columns; the rest are decoded into
+        // the slot's surface as they are.
+        SysSurface* cropped = SysCreateSurfaceForOverwrite(SCREEN_WIDTH, surface->height);
+        if (cropped) SysBlit(cropped, 0, 0, surface, SysRect{0, 0, SCREEN_WIDTH, surface->height}, false);
+        SysFreeSurface(surface);
+        if (!cropped) return false;
+        surface = cropped;
     }
-    SysBlit(surface, 0, 0, bitmap, SysRect{0, 0, width, height}, false);
-    SysFreeSurface(bitmap);
     SysFreeSurface(slot->surface);
     slot->surface = surface;
     slot->path = path;
