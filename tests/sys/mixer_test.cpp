@@ -212,8 +212,8 @@ TEST(Mixer, TrailingBytesOfAPartFrameAreDropped) {
 TEST(Mixer, AFixedSetOfVoicesAtEveryRateDepthAndChannelCountMixesToTheSameBytes) {
     // Pins the mix as it was made before the mixer was reworked for speed: every output byte of
     // voices at rates below, at and above the output rate, 8 and 16 bits, mono and stereo,
-    // started, restarted, stopped and moved at odd moments, in renders of odd lengths, with sums
-    // that clip both ways.
+    // started, restarted, stopped and moved at odd moments (to frames whose time does and does not
+    // fall on an output frame), in renders of odd lengths, with sums that clip both ways.
     struct Voice {
         int channels, rate, bits, frames, shift; // samples are noise scaled down by `shift` bits
     };
@@ -248,13 +248,14 @@ TEST(Mixer, AFixedSetOfVoicesAtEveryRateDepthAndChannelCountMixesToTheSameBytes)
         uint32_t bytes; // where MOVE puts the voice
     };
     const Step steps[] = {
-        {PLAY, 0, 0},     {PLAY, 1, 0},      {PLAY, 8, 0},      {RENDER, 1, 0},    {PLAY, 2, 0},
-        {PLAY, 3, 0},     {RENDER, 7, 0},    {PLAY, 4, 0},      {PLAY, 5, 0},      {PLAY, 6, 0},
-        {RENDER, 441, 0}, {PLAY, 7, 0},      {PLAY, 9, 0},      {PLAY, 10, 0},     {RENDER, 1024, 0},
-        {STOP, 4, 0},     {PLAY, 11, 0},     {PLAY, 12, 0},     {RENDER, 1025, 0}, {PLAY, 4, 0},
-        {RESTART, 0, 0},  {MOVE, 6, 9000},   {RENDER, 2051, 0}, {RESTART, 9, 0},   {STOP, 2, 0},
-        {RENDER, 333, 0}, {PLAY, 2, 0},      {MOVE, 5, 3},      {RENDER, 5000, 0}, {RESTART, 3, 0},
-        {RESTART, 11, 0}, {RENDER, 4097, 0}, {RESTART, 8, 0},   {RENDER, 9000, 0},
+        {PLAY, 0, 0},      {PLAY, 1, 0},    {PLAY, 8, 0},      {RENDER, 1, 0},    {PLAY, 2, 0},
+        {PLAY, 3, 0},      {RENDER, 7, 0},  {PLAY, 4, 0},      {PLAY, 5, 0},      {PLAY, 6, 0},
+        {RENDER, 441, 0},  {PLAY, 7, 0},    {PLAY, 9, 0},      {PLAY, 10, 0},     {RENDER, 1024, 0},
+        {STOP, 4, 0},      {PLAY, 11, 0},   {PLAY, 12, 0},     {RENDER, 1025, 0}, {PLAY, 4, 0},
+        {RESTART, 0, 0},   {MOVE, 6, 9000}, {RENDER, 2051, 0}, {RESTART, 9, 0},   {STOP, 2, 0},
+        {RENDER, 333, 0},  {PLAY, 2, 0},    {MOVE, 5, 3},      {MOVE, 0, 2000},   {MOVE, 10, 400},
+        {RENDER, 5000, 0}, {RESTART, 3, 0}, {RESTART, 11, 0},  {RENDER, 4097, 0}, {RESTART, 8, 0},
+        {RENDER, 9000, 0},
     };
     uint64_t hash = harness::Checksum(nullptr, 0);
     for (const Step& step : steps) {
@@ -272,7 +273,7 @@ TEST(Mixer, AFixedSetOfVoicesAtEveryRateDepthAndChannelCountMixesToTheSameBytes)
         }
         }
     }
-    EXPECT_EQ(hash, 16598891997000810335ull);
+    EXPECT_EQ(hash, 13765028968750095965ull);
     // The 7 Hz voice still sounds; every other one has played to its end.
     for (size_t i = 0; i < buffers.size(); ++i) EXPECT_EQ(SysSoundPlaying(buffers[i]), i == 8) << i;
     for (SysSoundBuffer* b : buffers) SysReleaseSoundBuffer(b);
