@@ -6,6 +6,7 @@
 
 #include "support/harness.h"
 #include "sys/headless_audio.h"
+#include "sys/mixer.h"
 #include "sys/sound.h"
 
 namespace {
@@ -277,4 +278,29 @@ TEST(Mixer, AFixedSetOfVoicesAtEveryRateDepthAndChannelCountMixesToTheSameBytes)
     // The 7 Hz voice still sounds; every other one has played to its end.
     for (size_t i = 0; i < buffers.size(); ++i) EXPECT_EQ(SysSoundPlaying(buffers[i]), i == 8) << i;
     for (SysSoundBuffer* b : buffers) SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, ABufferMadeBeforeTheOutputRateChangedPlaysLikeOneMadeAfter) {
+    // A device opened at a rate of its own after the sounds were made: they are resampled to the
+    // new rate all the same.
+    std::vector<int> ramp;
+    for (int i = 0; i < 300; ++i) ramp.push_back(i * 100);
+    SysSoundBuffer* before = Make(1, 22050, 16, Pcm16(ramp));
+    SysSetMixerRate(48000);
+    SysSoundBuffer* after = Make(1, 22050, 16, Pcm16(ramp));
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    SysPlaySound(before);
+    const std::vector<int> first = Render(700);
+    EXPECT_FALSE(SysSoundPlaying(before));
+    SysPlaySound(after);
+    EXPECT_EQ(Render(700), first);
+    // An output frame is 22050 / 48000 = 0.459375 source frames: the second lies that far from 0
+    // to 100, and 300 source frames take 653.06 output frames, so 654 start before the end.
+    EXPECT_EQ(first[2 * 1], 45);
+    EXPECT_EQ(first[2 * 653], 29900);
+    EXPECT_EQ(first[2 * 654], 0);
+    SysSetMixerRate(RATE);
+    SysReleaseSoundBuffer(before);
+    SysReleaseSoundBuffer(after);
 }
