@@ -111,3 +111,7 @@ const char* GetProgramFolder() {
 std::string DataPath(const char* relativePath) {
     return std::string(GetProgramFolder()) + relativePath;
 }
+
+void ReportFileNotLoaded(const char* kind, const char* path, const char* problem) {
+    std::fprintf(stderr, "game: the %s file %s %s\n", kind, SysResolvePath(path).c_str(), problem);
+}

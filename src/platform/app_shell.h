@@ -1,4 +1,4 @@
-// The program's shell: the window, the message loop and its passes, and three small helpers.
+// The program's shell: the window, the message loop and its passes, and a few small helpers.
 #pragma once
 #include <string>
 #include "platform/types.h"
@@ -29,3 +29,6 @@ i32 RandomRange(i32 lo, i32 hi);
 const char* GetProgramFolder();
 // The program folder followed by a relative game path.
 std::string DataPath(const char* relativePath);
+// One line on stderr for a data file the game goes on without: the file as found on this system and
+// what is wrong with it ("can't be opened").
+void ReportFileNotLoaded(const char* kind, const char* path, const char* problem);

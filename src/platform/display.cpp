@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <string>
+
 #include "platform/app_shell.h"
 #include "sys/bitmap.h"
 #include "sys/window.h"
@@ -32,15 +34,23 @@ void ClearBackBuffer() {
 }
 
 bool LoadPicture(PictureSlot* slot, const char* path) {
-    SysSurface* surface = SysLoadBitmap(path);
-    if (!surface) return false;
+    // A picture that can't be had leaves the slot as it was; the game goes on without it.
+    std::string problem;
+    SysSurface* surface = SysLoadBitmap(path, &problem);
+    if (!surface) {
+        ReportFileNotLoaded("picture", path, problem.c_str());
+        return false;
+    }
     if (surface->width > SCREEN_WIDTH) {
         // Pictures wider than the screen keep their left 640 columns; the rest are decoded into
         // the slot's surface as they are.
         SysSurface* cropped = SysCreateSurfaceForOverwrite(SCREEN_WIDTH, surface->height);
         if (cropped) SysBlit(cropped, 0, 0, surface, SysRect{0, 0, SCREEN_WIDTH, surface->height}, false);
         SysFreeSurface(surface);
-        if (!cropped) return false;
+        if (!cropped) {
+            ReportFileNotLoaded("picture", path, "can't be read: out of memory");
+            return false;
+        }
         surface = cropped;
     }
     SysFreeSurface(slot->surface);

@@ -114,7 +114,7 @@ bool LoadSound(SysSoundBuffer** slot, const char* path) {
     if (!f) {
         SysReleaseSoundBuffer(*slot);
         *slot = nullptr;
-        std::fprintf(stderr, "game: the sound file %s can't be opened\n", path);
+        ReportFileNotLoaded("sound", path, "can't be opened");
         SysShowMessageBox("ファイルオープンに失敗しました", "エラー");
         return false;
     }
@@ -124,7 +124,7 @@ bool LoadSound(SysSoundBuffer** slot, const char* path) {
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(f);
     const bool ok = LoadSoundFromMemory(slot, bytes.data(), bytes.size());
-    if (!ok) std::fprintf(stderr, "game: the sound file %s was not loaded (message above)\n", path);
+    if (!ok) ReportFileNotLoaded("sound", path, "was not loaded (message above)");
     return ok;
 }
 

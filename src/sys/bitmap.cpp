@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "sys/files.h"
 
 namespace {
 
-constexpr int64_t kMaxSide = 16384; // the surfaces' own limit
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
-constexpr size_t kMaxFileBytes = 320u << 20; // above the largest picture the limits allow
+constexpr int64_t kMaxSide = 16384;                // the surfaces' own limit
+constexpr int64_t kMaxPixels = 16LL * 1024 * 1024; // 4096 x 4096, far above the game's sheets
+constexpr size_t kMaxFileBytes = 320u << 20;       // above the largest picture the limits allow
 
 constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
 
@@ -40,10 +41,10 @@ Channel MakeChannel(uint32_t mask) {
     return c;
 }
 
-// The channel scaled to 0..255.
+// The channel scaled to 0..255, rounded to the nearest value (5-bit 17 is 140, not 139).
 int Expand(const Channel& c, uint32_t pixel) {
     if (!c.max) return 0;
-    return int(uint64_t((pixel & c.mask) >> c.shift) * 255 / c.max);
+    return int((uint64_t((pixel & c.mask) >> c.shift) * 255 + c.max / 2) / c.max);
 }
 
 struct Header {
@@ -110,12 +111,15 @@ const char* ReadHeader(const uint8_t* data, size_t size, Header* h) {
 
 // Run-length data: pixels left out by end-of-line, delta or an early end keep palette entry 0, as in the
 // uncompressed picture whose bits are zero. A stream that ends before the picture is complete and before
-// its end marker is a truncated file.
+// its end marker is a truncated file. Without a surface the stream is only walked: a few bytes can
+// declare a large canvas, so a truncated stream is found before the canvas is allocated.
 bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* palette, SysSurface* s) {
     const bool four = h.compression == kRle4;
-    for (int64_t y = 0; y < h.rows; ++y) {
-        uint16_t* row = SysSurfaceRow(s, int(y));
-        for (int64_t x = 0; x < h.width; ++x) row[x] = palette[0];
+    if (s) { // every pixel starts as entry 0
+        uint16_t* const first = SysSurfaceRow(s, 0);
+        std::fill_n(first, h.width, palette[0]);
+        for (int64_t y = 1; y < h.rows; ++y)
+            std::memcpy(SysSurfaceRow(s, int(y)), first, size_t(h.width) * 2);
     }
     size_t pos = 0;
     int64_t x = 0, r = 0; // r counts rows in file order
@@ -127,9 +131,12 @@ bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* 
         const uint8_t n = p[pos], v = p[pos + 1];
         pos += 2;
         if (n > 0) { // a run of n pixels
-            uint16_t* const row = rowFor(r);
-            const int64_t count = std::min<int64_t>(n, std::max<int64_t>(0, h.width - x));
-            for (int64_t i = 0; i < count; ++i) row[x + i] = palette[four ? ((i & 1) ? v & 15 : v >> 4) : v];
+            if (s) {
+                uint16_t* const row = rowFor(r);
+                const int64_t count = std::min<int64_t>(n, std::max<int64_t>(0, h.width - x));
+                for (int64_t i = 0; i < count; ++i)
+                    row[x + i] = palette[four ? ((i & 1) ? v & 15 : v >> 4) : v];
+            }
             x += n;
         } else if (v == 0) { // end of line
             x = 0;
@@ -144,11 +151,13 @@ bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* 
         } else { // v literal pixels, padded to a 16-bit boundary
             const size_t bytes = four ? (size_t(v) + 1) / 2 : v;
             if (avail - pos < bytes) return false;
-            uint16_t* const row = rowFor(r);
-            const int64_t count = std::min<int64_t>(v, std::max<int64_t>(0, h.width - x));
-            for (int64_t i = 0; i < count; ++i) {
-                const uint8_t b = p[pos + size_t(four ? i / 2 : i)];
-                row[x + i] = palette[four ? ((i & 1) ? b & 15 : b >> 4) : b];
+            if (s) {
+                uint16_t* const row = rowFor(r);
+                const int64_t count = std::min<int64_t>(v, std::max<int64_t>(0, h.width - x));
+                for (int64_t i = 0; i < count; ++i) {
+                    const uint8_t b = p[pos + size_t(four ? i / 2 : i)];
+                    row[x + i] = palette[four ? ((i & 1) ? b & 15 : b >> 4) : b];
+                }
             }
             x += v;
             pos += bytes;
@@ -225,7 +234,14 @@ SysSurface* Decode(const uint8_t* data, size_t size, const char** why) {
     const uint8_t* pixels = data + offset;
     const size_t avail = size - offset;
     const int64_t stride = (h.width * h.bpp + 31) / 32 * 4;
-    if (h.compression != kRle8 && h.compression != kRle4) {
+    // Data too short for the declared picture is refused before the picture is allocated.
+    const bool runLength = h.compression == kRle8 || h.compression == kRle4;
+    if (runLength) {
+        if (!DecodeRle(pixels, avail, h, palette, nullptr)) {
+            *why = "truncated run-length data";
+            return nullptr;
+        }
+    } else {
         // The last row may lack its padding.
         const int64_t need = stride * (h.rows - 1) + (h.width * h.bpp + 7) / 8;
         if (need > int64_t(avail)) {
@@ -238,12 +254,8 @@ SysSurface* Decode(const uint8_t* data, size_t size, const char** why) {
         *why = "out of memory";
         return nullptr;
     }
-    if (h.compression == kRle8 || h.compression == kRle4) {
-        if (!DecodeRle(pixels, avail, h, palette, s)) {
-            SysFreeSurface(s);
-            *why = "truncated run-length data";
-            return nullptr;
-        }
+    if (runLength) {
+        DecodeRle(pixels, avail, h, palette, s); // walked whole above
     } else {
         DecodeRows(pixels, stride, h, palette, s);
     }
@@ -257,13 +269,16 @@ SysSurface* SysDecodeBitmap(const uint8_t* data, size_t size) {
     return Decode(data, size, &why);
 }
 
-SysSurface* SysLoadBitmap(const std::string& path) {
+SysSurface* SysLoadBitmap(const std::string& path, std::string* problem) {
     std::FILE* f = SysOpenFile(path, "rb");
-    if (!f) return nullptr; // a missing picture is the caller's to report
+    if (!f) {
+        if (problem) *problem = "can't be opened";
+        return nullptr;
+    }
     SysFileBytes bytes;
     const char* why = SysReadWholeFile(f, &bytes, kMaxFileBytes);
     std::fclose(f);
     SysSurface* s = why ? nullptr : Decode(bytes.data.get(), bytes.size, &why);
-    if (!s) std::fprintf(stderr, "bitmap %s: %s\n", SysResolvePath(path).c_str(), why);
+    if (!s && problem) *problem = std::string("can't be read: ") + why;
     return s;
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "flow/frame_dispatch.h"
 #include "platform/asset_manifest.h"
 #include "platform/display.h"
 #include "platform/sound.h"
+#include "support/bmp_writer.h"
 #include "support/harness.h"
 #include "sys/files.h"
 #include "sys/headless.h"
@@ -28,19 +30,55 @@ std::set<int> EmptyPictureSlotsExpected() {
     return empty;
 }
 
-// A copy of the demo data made of links, without the file of one sound.
-std::string DemoDataWithout(const std::string& missing) {
+// A copy of the demo data made of links, without one file, or with the bytes given in its place.
+std::string DemoDataWithout(const std::string& missing, const std::vector<uint8_t>* instead = nullptr) {
     namespace fs = std::filesystem;
     const fs::path source = harness::DemoDataFolder();
-    const fs::path target = harness::TempFolder("demo-without");
+    const std::string folder = harness::TempFolder("demo-without");
+    const fs::path target = folder;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(source)) {
         const fs::path relative = fs::relative(e.path(), source);
         if (e.is_directory())
             fs::create_directories(target / relative);
         else if (relative.generic_string() != missing)
             fs::create_symlink(e.path(), target / relative);
+        else if (instead)
+            harness::WriteFile((target / relative).string(), *instead);
     }
-    return target.string() + "/";
+    return folder;
+}
+
+// The lines of stderr that mention a picture file.
+std::vector<std::string> PictureLines(const std::string& captured) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = captured.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = captured.substr(start, end - start);
+        if (line.find(".bmp") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Boots over the data and starts the game up: the title picture's slot stays empty, every other
+// picture loads, no message box is shown, the title runs on without it, and stderr has one line for
+// the picture, naming the file and what is wrong.
+void ExpectTitlePictureLeftOut(const std::string& data, const std::string& problem) {
+    ASSERT_TRUE(harness::Boot(data));
+    SysHeadlessClearMessageBoxes();
+    testing::internal::CaptureStderr();
+    harness::StepPasses(2); // the second pass starts the game up
+    const std::vector<std::string> lines = PictureLines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(g_pictures[PIC_TITLE_1].surface, nullptr);
+    int pictures = 0;
+    for (const PictureSlot& slot : g_pictures) pictures += slot.surface != nullptr;
+    EXPECT_EQ(pictures, 57);
+    EXPECT_EQ(SysHeadlessMessageBoxCount(), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(data + "System/title1.bmp"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(problem), std::string::npos) << lines[0];
+    harness::StepPasses(60);
+    EXPECT_EQ(g_sceneId, u32(SCENE_TITLE));
+    EXPECT_EQ(g_pictures[PIC_TITLE_1].surface, nullptr);
 }
 
 } // namespace
@@ -124,6 +162,18 @@ TEST(Manifest, AMissingSoundGivesOneMessageAndTheOthersLoad) {
     int pictures = 0;
     for (const PictureSlot& slot : g_pictures) pictures += slot.surface != nullptr;
     EXPECT_EQ(pictures, 58);
+}
+
+TEST(Manifest, AMissingPictureLeavesItsSlotEmptyAndSaysWhichFile) {
+    ExpectTitlePictureLeftOut(DemoDataWithout("System/title1.bmp"), "can't be opened");
+}
+
+TEST(Manifest, ADamagedPictureLeavesItsSlotEmptyAndSaysWhatIsWrong) {
+    const std::vector<uint8_t> cut = harness::MakeBmp24(64, 64, [](int, int) {
+        return harness::Rgb{0, 0, 143};
+    });
+    const std::vector<uint8_t> damaged(cut.begin(), cut.begin() + 200); // rows cut off
+    ExpectTitlePictureLeftOut(DemoDataWithout("System/title1.bmp", &damaged), "truncated pixel data");
 }
 
 TEST(Manifest, EveryDemoMusicPieceIsAPlayableMidiFile) {

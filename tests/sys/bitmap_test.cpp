@@ -156,6 +156,62 @@ TEST(Bitmap, EveryDepthGivesTheExpectedRgb565) {
     for (const Case& c : cases) EXPECT_EQ(Decode(MakeBmp(c.layout)), c.expected) << c.name;
 }
 
+TEST(Bitmap, SixteenBitChannelsWidenToTheNearestEightBitValue) {
+    // A 5-bit channel v becomes v x 255 / 31 rounded, and RGB565 then keeps its top 5 or 6 bits.
+    // Green 16 is 131.6 -> 132 -> 33 and green 17 is 139.8 -> 140 -> 35 in the 6-bit green; red and
+    // blue 17 are 140 -> 17. The pixels: green 16, green 17, all three 17, white.
+    const Bytes row = Le16({16 << 5, 17 << 5, 17 << 10 | 17 << 5 | 17, 0x7FFF});
+    const Bytes rowWithAlpha =
+        Le16({0x8000 | 16 << 5, 0x8000 | 17 << 5, 0x8000 | 17 << 10 | 17 << 5 | 17, 0xFFFF});
+    const std::vector<std::vector<uint16_t>> expected = {{33 << 5, 35 << 5, 17 << 11 | 35 << 5 | 17, 0xFFFF}};
+    const std::vector<uint32_t> rgb555 = {0x7C00, 0x03E0, 0x001F};
+    struct Case {
+        const char* name;
+        BmpLayout layout;
+    } cases[] = {
+        {"RGB555 without masks", {.width = 4, .height = 1, .bpp = 16, .rows = {row}}},
+        {"RGB555 masks after an info header",
+         {.width = 4, .height = 1, .bpp = 16, .compression = 3, .masks = rgb555, .rows = {row}}},
+        // As image editors write them: a V5 header, with the alpha bit's mask for ARGB1555.
+        {"RGB555 in a V5 header",
+         {.infoSize = 124,
+          .width = 4,
+          .height = 1,
+          .bpp = 16,
+          .compression = 3,
+          .masks = rgb555,
+          .rows = {row}}},
+        {"ARGB1555 in a V5 header",
+         {.infoSize = 124,
+          .width = 4,
+          .height = 1,
+          .bpp = 16,
+          .compression = 3,
+          .masks = {0x7C00, 0x03E0, 0x001F, 0x8000},
+          .rows = {rowWithAlpha}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Decode(MakeBmp(c.layout)), expected) << c.name;
+}
+
+TEST(Bitmap, PicturesAboveSixteenMillionPixelsAreRefused) {
+    // The limit is 16 x 1024 x 1024 = 16777216 pixels; run-length files declare any size in a few bytes.
+    struct Case {
+        int width, height;
+        bool readable;
+    } cases[] = {
+        {4096, 4096, true},  {16384, 1024, true}, {1024, 16384, true},
+        {4096, 4097, false}, {4097, 4096, false}, {16384, 1025, false},
+    };
+    for (const Case& c : cases) {
+        BmpLayout s{.width = c.width, .height = c.height, .bpp = 8, .compression = 1, .palette = kPalette};
+        s.data = {0, 1};
+        const Bytes file = MakeBmp(s);
+        SysSurface* picture = SysDecodeBitmap(file.data(), file.size());
+        EXPECT_EQ(picture != nullptr, c.readable) << c.width << " x " << c.height;
+        SysFreeSurface(picture);
+    }
+}
+
 TEST(Bitmap, RunLengthDataWithRunsLiteralsAndSkips) {
     // Bottom-up, 4 x 3: "run of 3, run of 1, end of line", "3 literals (padded), end of line",
     // "skip 2 right, run of 2, end of picture". Skipped pixels take palette entry 0.
