@@ -60,8 +60,13 @@ static void Resample(SysSoundBuffer* voice) {
     if (length > 8 * uint64_t(voice->frames) || count > (uint64_t(1) << 24)) return;
     voice->resampled.resize(count);
     int16_t* out = voice->resampled.data();
-    for (uint64_t j = 0; j < length; ++j)
-        for (int c = 0; c < voice->channels; ++c) *out++ = int16_t(Interpolate(voice, j * step, c));
+    uint64_t pos = 0;
+    if (voice->channels == 1) {
+        for (uint64_t j = 0; j < length; ++j, pos += step) *out++ = int16_t(Interpolate(voice, pos, 0));
+    } else {
+        for (uint64_t j = 0; j < length; ++j, pos += step)
+            for (int c = 0; c < 2; ++c) *out++ = int16_t(Interpolate(voice, pos, c));
+    }
     voice->mixerRate = s_rate;
 }
 
