@@ -1,6 +1,5 @@
 #include "platform/display.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/app_shell.h"
@@ -37,22 +36,23 @@ void ClearBackBuffer() {
 bool LoadPicture(PictureSlot* slot, const char* path) {
     // A picture that can't be had leaves the slot as it was; the game goes on without it.
     std::string problem;
-    SysSurface* bitmap = SysLoadBitmap(path, &problem);
-    if (!bitmap) {
+    SysSurface* surface = SysLoadBitmap(path, &problem);
+    if (!surface) {
         ReportFileNotLoaded("picture", path, problem.c_str());
         return false;
     }
-    // Pictures wider than the screen keep their left 640 columns.
-    const int width = std::min(bitmap->width, SCREEN_WIDTH);
-    const int height = bitmap->height;
-    SysSurface* surface = SysCreateSurface(width, height);
-    if (!surface) {
-        SysFreeSurface(bitmap);
-        ReportFileNotLoaded("picture", path, "can't be read: out of memory");
-        return false;
+    if (surface->width > SCREEN_WIDTH) {
+        // Pictures wider than the screen keep their left 640 columns; the rest are decoded into
+        // the slot's surface as they are.
+        SysSurface* cropped = SysCreateSurfaceForOverwrite(SCREEN_WIDTH, surface->height);
+        if (cropped) SysBlit(cropped, 0, 0, surface, SysRect{0, 0, SCREEN_WIDTH, surface->height}, false);
+        SysFreeSurface(surface);
+        if (!cropped) {
+            ReportFileNotLoaded("picture", path, "can't be read: out of memory");
+            return false;
+        }
+        surface = cropped;
     }
-    SysBlit(surface, 0, 0, bitmap, SysRect{0, 0, width, height}, false);
-    SysFreeSurface(bitmap);
     SysFreeSurface(slot->surface);
     slot->surface = surface;
     slot->path = path;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "sys/files.h"
 
@@ -116,7 +115,7 @@ const char* ReadHeader(const uint8_t* data, size_t size, Header* h) {
 // declare a large canvas, so a truncated stream is found before the canvas is allocated.
 bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* palette, SysSurface* s) {
     const bool four = h.compression == kRle4;
-    if (s && palette[0] != 0) { // new surfaces are cleared to 0
+    if (s) { // every pixel starts as entry 0
         uint16_t* const first = SysSurfaceRow(s, 0);
         std::fill_n(first, h.width, palette[0]);
         for (int64_t y = 1; y < h.rows; ++y)
@@ -168,6 +167,13 @@ bool DecodeRle(const uint8_t* p, size_t avail, const Header& h, const uint16_t* 
     return true;
 }
 
+// Blue, green and red bytes to RGB565: a loop the compiler vectorises where the processor can
+// shuffle bytes, picked at load time.
+__attribute__((target_clones("avx2", "default"))) void DecodeRow24(const uint8_t* __restrict src,
+                                                                   uint16_t* __restrict row, int width) {
+    for (int x = 0; x < width; ++x) row[x] = SysRgb565(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+}
+
 void DecodeRows(const uint8_t* p, int64_t stride, const Header& h, const uint16_t* palette, SysSurface* s) {
     const Channel red = MakeChannel(h.masks[0]), green = MakeChannel(h.masks[1]),
                   blue = MakeChannel(h.masks[2]);
@@ -185,9 +191,7 @@ void DecodeRows(const uint8_t* p, int64_t stride, const Header& h, const uint16_
         case 8:
             for (int x = 0; x < w; ++x) row[x] = palette[src[x]];
             break;
-        case 24:
-            for (int x = 0; x < w; ++x) row[x] = SysRgb565(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
-            break;
+        case 24: DecodeRow24(src, row, w); break;
         case 16:
             for (int x = 0; x < w; ++x) {
                 const uint32_t v = Read16(src + 2 * x);
@@ -245,7 +249,7 @@ SysSurface* Decode(const uint8_t* data, size_t size, const char** why) {
             return nullptr;
         }
     }
-    SysSurface* s = SysCreateSurface(int(h.width), int(h.rows));
+    SysSurface* s = SysCreateSurfaceForOverwrite(int(h.width), int(h.rows));
     if (!s) {
         *why = "out of memory";
         return nullptr;
@@ -271,21 +275,10 @@ SysSurface* SysLoadBitmap(const std::string& path, std::string* problem) {
         if (problem) *problem = "can't be opened";
         return nullptr;
     }
-    std::vector<uint8_t> bytes;
-    const char* why = nullptr;
-    uint8_t chunk[1 << 16];
-    for (;;) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n == 0) break;
-        if (bytes.size() + n > kMaxFileBytes) {
-            why = "file too large";
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (!why && std::ferror(f)) why = "read error";
+    SysFileBytes bytes;
+    const char* why = SysReadWholeFile(f, &bytes, kMaxFileBytes);
     std::fclose(f);
-    SysSurface* s = why ? nullptr : Decode(bytes.data(), bytes.size(), &why);
+    SysSurface* s = why ? nullptr : Decode(bytes.data.get(), bytes.size, &why);
     if (!s && problem) *problem = std::string("can't be read: ") + why;
     return s;
 }

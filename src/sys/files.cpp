@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 static std::string s_programFolderOverride;
@@ -87,4 +88,31 @@ std::string SysResolvePath(const std::string& gamePath) {
 
 std::FILE* SysOpenFile(const std::string& gamePath, const char* mode) {
     return std::fopen(SysResolvePath(gamePath).c_str(), mode);
+}
+
+const char* SysReadWholeFile(std::FILE* f, SysFileBytes* out, size_t limit) {
+    *out = SysFileBytes{};
+    // One byte more than the file's length, so that the read which fills it also meets its end.
+    struct stat st;
+    size_t capacity = 1 << 16;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) {
+        if (uint64_t(st.st_size) > limit) return "file too large";
+        capacity = size_t(st.st_size) + 1;
+    }
+    std::unique_ptr<uint8_t[]> data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    size_t size = 0;
+    for (;;) {
+        size += std::fread(data.get() + size, 1, capacity - size, f);
+        if (size > limit) return "file too large";
+        if (size < capacity) break;
+        // The file grew, or its length was not known: room for more.
+        std::unique_ptr<uint8_t[]> more = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
+        std::memcpy(more.get(), data.get(), size);
+        data = std::move(more);
+        capacity *= 2;
+    }
+    if (std::ferror(f)) return "read error";
+    out->data = std::move(data);
+    out->size = size;
+    return nullptr;
 }

@@ -1,6 +1,9 @@
 // The program folder and the game's file paths.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // The folder of the running program, with a trailing '/'.
@@ -13,3 +16,12 @@ void SysSetProgramFolder(const std::string& folder);
 // path as given (with '/') when nothing matches.
 std::string SysResolvePath(const std::string& gamePath);
 std::FILE* SysOpenFile(const std::string& gamePath, const char* mode);
+
+// A whole file's bytes.
+struct SysFileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+};
+// Reads the rest of the open file into *out, sized once from the file's length. Gives nullptr,
+// or why it failed ("file too large" when it holds more than `limit` bytes, "read error").
+const char* SysReadWholeFile(std::FILE* f, SysFileBytes* out, size_t limit = SIZE_MAX);

@@ -8,27 +8,47 @@
 
 SysRecord g_sysRecord;
 
-SysSurface* SysCreateSurface(int width, int height) {
+// Rows start on cache lines where the width allows, so tile-wide rows are read in whole lines. The
+// block is a line longer than the pixels, which start at its first line boundary, with the block's
+// address kept just before them. Blocks asked of the allocator with that alignment leave holes that
+// a block of the same size can't fill again: reloading every picture doubled the heap.
+constexpr size_t kLine = 64;
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= sizeof(void*), "room for the block's address");
+
+static SysSurface* NewSurface(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
     SysSurface* s = new (std::nothrow) SysSurface;
     if (!s) return nullptr;
     s->width = width;
     s->height = height;
     s->pitch = width * 2;
-    // Rows start on cache lines where the width allows, so tile-wide rows are read in whole lines.
     const size_t bytes = size_t(width) * size_t(height) * sizeof(uint16_t);
-    s->pixels = static_cast<uint16_t*>(::operator new[](bytes, std::align_val_t(64), std::nothrow));
-    if (!s->pixels) {
+    auto* block = static_cast<uint8_t*>(::operator new[](bytes + kLine, std::nothrow));
+    if (!block) {
         delete s;
         return nullptr;
     }
-    std::memset(s->pixels, 0, bytes);
+    uint8_t* pixels = block + kLine - reinterpret_cast<uintptr_t>(block) % kLine;
+    std::memcpy(pixels - sizeof block, &block, sizeof block);
+    s->pixels = reinterpret_cast<uint16_t*>(pixels);
     return s;
+}
+
+SysSurface* SysCreateSurface(int width, int height) {
+    SysSurface* s = NewSurface(width, height);
+    if (s) std::memset(s->pixels, 0, size_t(s->pitch) * size_t(s->height));
+    return s;
+}
+
+SysSurface* SysCreateSurfaceForOverwrite(int width, int height) {
+    return NewSurface(width, height);
 }
 
 void SysFreeSurface(SysSurface* surface) {
     if (!surface) return;
-    ::operator delete[](surface->pixels, std::align_val_t(64));
+    uint8_t* block;
+    std::memcpy(&block, reinterpret_cast<uint8_t*>(surface->pixels) - sizeof block, sizeof block);
+    ::operator delete[](block);
     delete surface;
 }
 

@@ -22,6 +22,8 @@ inline uint16_t SysRgb565(int r, int g, int b) {
 }
 
 SysSurface* SysCreateSurface(int width, int height); // cleared to 0; nullptr for a bad size
+// The same with the pixels left as they are, for a caller that writes every one of them.
+SysSurface* SysCreateSurfaceForOverwrite(int width, int height);
 void SysFreeSurface(SysSurface* surface);
 inline uint16_t* SysSurfaceRow(SysSurface* s, int y) {
     return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);

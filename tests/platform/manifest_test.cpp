@@ -1,6 +1,8 @@
 // The asset manifest: its rows, and start-up filling every slot from the demo data.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -15,7 +17,9 @@
 #include "support/harness.h"
 #include "sys/files.h"
 #include "sys/headless.h"
+#include "sys/headless_audio.h"
 #include "sys/midi.h"
+#include "sys/sound.h"
 
 namespace {
 
@@ -187,4 +191,46 @@ TEST(Manifest, EveryDemoMusicPieceIsAPlayableMidiFile) {
                     SysCheckMidi(smf, size, &error))
             << MUSIC_FILES[id] << ": " << error;
     }
+}
+
+TEST(Manifest, TheDemoPicturesAndSoundsLoadToTheSamePixelsAndSamples) {
+    // Pins what loading makes of the demo data as it was before loading was reworked for speed:
+    // every slot's size, pitch, colour key and pixels, and the mix of all 80 sounds played at once.
+    ASSERT_TRUE(harness::Boot(harness::DemoDataFolder()));
+    LoadAllAssets();
+    uint64_t pictures = harness::Checksum(nullptr, 0);
+    for (int s = 0; s < PICTURE_SLOT_COUNT; ++s) {
+        const PictureSlot& slot = g_pictures[s];
+        if (!slot.surface) continue;
+        const int32_t fields[] = {
+            s, slot.width, slot.height, slot.pitch, slot.surface->hasColorKey, slot.surface->colorKey};
+        pictures = harness::Checksum(fields, sizeof fields, pictures);
+        for (int y = 0; y < slot.height; ++y)
+            pictures = harness::Checksum(SysSurfaceRow(slot.surface, y), size_t(slot.width) * 2, pictures);
+    }
+    EXPECT_EQ(pictures, 10093812398745692060ull);
+
+    for (int id = 1; id <= 80; ++id) PlaySoundBuffer(g_sounds[id]);
+    std::vector<int16_t> out(20000 * 2); // the longest sound, 0.4 s, has ended by then
+    SysHeadlessRenderAudio(out.data(), 20000);
+    for (int id = 1; id <= 80; ++id) EXPECT_FALSE(SysSoundPlaying(g_sounds[id])) << id;
+    EXPECT_EQ(harness::Checksum(out.data(), out.size() * 2), 14279797698334497783ull);
+}
+
+TEST(Manifest, LoadingEveryPictureAgainTakesNoMoreMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside on purpose";
+#else
+    // Each slot's new picture is made before its old one is freed; the old one's memory must serve
+    // the next picture of that size, so the heap stays the size of one set of pictures.
+    ASSERT_TRUE(harness::Boot(harness::DemoDataFolder()));
+    LoadAllAssets();
+    auto heapMegabytes = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.arena + m.hblkhd) / (1 << 20);
+    };
+    const double once = heapMegabytes();
+    for (int i = 0; i < 3; ++i) LoadAllAssets();
+    EXPECT_LT(heapMegabytes(), once + 8) << "once: " << once << " MB";
+#endif
 }

@@ -192,4 +192,10 @@ bool SavePng(const std::string& path, const SysSurface* surface) {
     return std::fclose(f) == 0 && ok;
 }
 
+uint64_t Checksum(const void* bytes, size_t size, uint64_t hash) {
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 0x100000001B3ull;
+    return hash;
+}
+
 } // namespace harness

@@ -1,5 +1,6 @@
 // Boots the whole game on the headless backend and drives it pass by pass.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,5 +34,8 @@ void TapKey(int virtualKey, uint32_t stepMs = 16);
 uint16_t Pixel(int x, int y);
 // Writes a surface (the back buffer by default) as a PNG file for a person to look at.
 bool SavePng(const std::string& path, const SysSurface* surface = nullptr);
+
+// A 64-bit FNV-1a hash of the bytes, going on from `hash`: pins output that must not change.
+uint64_t Checksum(const void* bytes, size_t size, uint64_t hash = 0xCBF29CE484222325ull);
 
 } // namespace harness

@@ -227,6 +227,44 @@ TEST(Bitmap, RunLengthDataWithRunsLiteralsAndSkips) {
     EXPECT_EQ(Decode(MakeBmp(rle4)), expected4);
 }
 
+TEST(Bitmap, RunLengthSkipsAreEntryZeroEvenWhereAPictureWasBefore) {
+    // Skipped pixels are entry 0 (black here) although the memory the picture lands in may just
+    // have held another picture of the same size.
+    const int width = 64, height = 32;
+    const Bytes white = harness::MakeBmp24(width, height, [](int, int) {
+        return harness::Rgb{255, 255, 255};
+    });
+    for (int round = 0; round < 3; ++round) {
+        SysFreeSurface(SysDecodeBitmap(white.data(), white.size()));
+        BmpLayout rle{.width = width, .height = height, .bpp = 8, .compression = 1, .palette = {0, 0xFFFFFF}};
+        rle.data = {2, 1, 0, 2, 10, 5, 0, 1}; // two white pixels, skip 10 right and 5 rows, the end
+        const std::vector<std::vector<uint16_t>> pixels = Decode(MakeBmp(rle));
+        ASSERT_EQ(pixels.size(), size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(pixels[size_t(y)][size_t(x)], y == height - 1 && x < 2 ? W : 0) << x << "," << y;
+    }
+}
+
+TEST(Bitmap, TwentyFourBitRowsOfEveryWidthConvertEachPixel) {
+    // Rows are converted many pixels at a time; widths around every block size, and every byte
+    // value in every channel, give what one pixel at a time gives.
+    for (int width = 1; width <= 70; ++width) {
+        auto colour = [width](int x, int y) {
+            const int i = (y * width + x) * 3;
+            return harness::Rgb{uint8_t(i * 7), uint8_t(i * 13 + 1), uint8_t(i * 29 + 2)};
+        };
+        const std::vector<std::vector<uint16_t>> pixels = Decode(harness::MakeBmp24(width, 5, colour));
+        ASSERT_EQ(pixels.size(), 5u) << width;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < width; ++x) {
+                const harness::Rgb c = colour(x, y);
+                ASSERT_EQ(pixels[size_t(y)][size_t(x)], SysRgb565(c.r, c.g, c.b))
+                    << width << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(Bitmap, LoadsFilesAtFullWidth) {
     const std::string folder = harness::TempFolder("bitmap_load");
     auto colour = [](int x, int y) { return harness::Rgb{uint8_t(x), uint8_t(y), 143}; };

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "support/harness.h"
 #include "sys/headless_audio.h"
+#include "sys/mixer.h"
 #include "sys/sound.h"
 
 namespace {
@@ -206,4 +208,99 @@ TEST(Mixer, TrailingBytesOfAPartFrameAreDropped) {
     SysPlaySound(b);
     EXPECT_EQ(Render(2), (std::vector<int>{16, 32, 0, 0}));
     SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, AFixedSetOfVoicesAtEveryRateDepthAndChannelCountMixesToTheSameBytes) {
+    // Pins the mix as it was made before the mixer was reworked for speed: every output byte of
+    // voices at rates below, at and above the output rate, 8 and 16 bits, mono and stereo,
+    // started, restarted, stopped and moved at odd moments (to frames whose time does and does not
+    // fall on an output frame), in renders of odd lengths, with sums that clip both ways.
+    struct Voice {
+        int channels, rate, bits, frames, shift; // samples are noise scaled down by `shift` bits
+    };
+    const Voice voices[] = {
+        {1, 22050, 16, 3001, 0}, {1, 11025, 8, 1499, 1},  {1, 16000, 16, 2503, 2}, {2, 11025, 8, 1001, 0},
+        {2, 44100, 16, 4000, 3}, {1, 48000, 16, 5003, 1}, {2, 96000, 16, 6007, 2}, {1, 8000, 8, 907, 0},
+        {1, 7, 16, 3, 0},        {1, 44100, 8, 1, 0},     {2, 22050, 16, 2999, 4}, {1, 32000, 16, 1777, 2},
+        {1, 12345, 8, 1234, 3},
+    };
+    uint32_t seed = 12345;
+    auto noise = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return int(seed >> 16) - 32768; // -32768..32767
+    };
+    std::vector<SysSoundBuffer*> buffers;
+    for (const Voice& v : voices) {
+        std::vector<uint8_t> bytes;
+        for (int i = 0; i < v.frames * v.channels; ++i) {
+            const int sample = noise() >> v.shift;
+            if (v.bits == 8)
+                bytes.push_back(uint8_t((sample >> 8) + 128));
+            else
+                bytes.push_back(uint8_t(sample & 0xFF)), bytes.push_back(uint8_t((sample >> 8) & 0xFF));
+        }
+        buffers.push_back(Make(v.channels, v.rate, v.bits, bytes));
+        ASSERT_NE(buffers.back(), nullptr);
+    }
+    enum What { PLAY, RESTART, STOP, MOVE, RENDER };
+    struct Step {
+        What what;
+        int value;      // the voice, or the frames to render
+        uint32_t bytes; // where MOVE puts the voice
+    };
+    const Step steps[] = {
+        {PLAY, 0, 0},      {PLAY, 1, 0},    {PLAY, 8, 0},      {RENDER, 1, 0},    {PLAY, 2, 0},
+        {PLAY, 3, 0},      {RENDER, 7, 0},  {PLAY, 4, 0},      {PLAY, 5, 0},      {PLAY, 6, 0},
+        {RENDER, 441, 0},  {PLAY, 7, 0},    {PLAY, 9, 0},      {PLAY, 10, 0},     {RENDER, 1024, 0},
+        {STOP, 4, 0},      {PLAY, 11, 0},   {PLAY, 12, 0},     {RENDER, 1025, 0}, {PLAY, 4, 0},
+        {RESTART, 0, 0},   {MOVE, 6, 9000}, {RENDER, 2051, 0}, {RESTART, 9, 0},   {STOP, 2, 0},
+        {RENDER, 333, 0},  {PLAY, 2, 0},    {MOVE, 5, 3},      {MOVE, 0, 2000},   {MOVE, 10, 400},
+        {RENDER, 5000, 0}, {RESTART, 3, 0}, {RESTART, 11, 0},  {RENDER, 4097, 0}, {RESTART, 8, 0},
+        {RENDER, 9000, 0},
+    };
+    uint64_t hash = harness::Checksum(nullptr, 0);
+    for (const Step& step : steps) {
+        SysSoundBuffer* b = step.what == RENDER ? nullptr : buffers[size_t(step.value)];
+        switch (step.what) {
+        case PLAY: SysPlaySound(b); break;
+        case RESTART: Restart(b); break;
+        case STOP: SysStopSound(b); break;
+        case MOVE: SysSetSoundPosition(b, step.bytes); break;
+        case RENDER: {
+            std::vector<int16_t> out(size_t(step.value) * 2);
+            SysHeadlessRenderAudio(out.data(), step.value);
+            hash = harness::Checksum(out.data(), out.size() * sizeof(int16_t), hash);
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(hash, 13765028968750095965ull);
+    // The 7 Hz voice still sounds; every other one has played to its end.
+    for (size_t i = 0; i < buffers.size(); ++i) EXPECT_EQ(SysSoundPlaying(buffers[i]), i == 8) << i;
+    for (SysSoundBuffer* b : buffers) SysReleaseSoundBuffer(b);
+}
+
+TEST(Mixer, ABufferMadeBeforeTheOutputRateChangedPlaysLikeOneMadeAfter) {
+    // A device opened at a rate of its own after the sounds were made: they are resampled to the
+    // new rate all the same.
+    std::vector<int> ramp;
+    for (int i = 0; i < 300; ++i) ramp.push_back(i * 100);
+    SysSoundBuffer* before = Make(1, 22050, 16, Pcm16(ramp));
+    SysSetMixerRate(48000);
+    SysSoundBuffer* after = Make(1, 22050, 16, Pcm16(ramp));
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    SysPlaySound(before);
+    const std::vector<int> first = Render(700);
+    EXPECT_FALSE(SysSoundPlaying(before));
+    SysPlaySound(after);
+    EXPECT_EQ(Render(700), first);
+    // An output frame is 22050 / 48000 = 0.459375 source frames: the second lies that far from 0
+    // to 100, and 300 source frames take 653.06 output frames, so 654 start before the end.
+    EXPECT_EQ(first[2 * 1], 45);
+    EXPECT_EQ(first[2 * 653], 29900);
+    EXPECT_EQ(first[2 * 654], 0);
+    SysSetMixerRate(RATE);
+    SysReleaseSoundBuffer(before);
+    SysReleaseSoundBuffer(after);
 }
