@@ -61,13 +61,16 @@ std::vector<StageTile> StageStarts(int stage) {
     return starts;
 }
 
-// Areas whose camera routes, rains, wind zones or ambushes reach further than their doors.
+// Areas whose camera routes, rains, wind zones or ambushes reach further than their doors. Stage 26
+// area 2 is only as high as the hero's arrival needs: its view starts at the bottom of the map, so
+// that he arrives in view beside the rising lift that starts the climb (the view stands still until
+// then, and nothing out of view is ever made).
 struct Extent {
     int stage, area, width, height;
 };
 const Extent EXTENTS[] = {
     {5, 1, 365, 0},    {6, 1, 250, 15},  {11, 2, 90, 0},   {13, 1, 185, 67}, {19, 1, 315, 0},
-    {20, 1, 70, 0},    {22, 2, 195, 50}, {26, 1, 190, 15}, {26, 2, 60, 210}, {30, 1, 360, 0},
+    {20, 1, 70, 0},    {22, 2, 195, 50}, {26, 1, 190, 15}, {26, 2, 60, 122}, {30, 1, 360, 0},
     {31, 1, 230, 15},  {33, 1, 60, 50},  {35, 1, 360, 0},  {37, 1, 200, 80}, {39, 1, 290, 0},
     {41, 20, 120, 15}, {44, 3, 40, 25},  {48, 1, 450, 80}, {49, 2, 280, 0},
 };
