@@ -11,6 +11,7 @@
 #include "flow/checkpoints.h"
 #include "flow/stage_events.h"
 #include "flow/event_tables.h"
+#include "flow/markers.h"
 #include "flow/stage_file.h"
 #include "flow/stage_session.h"
 #include "hero/player_move.h"
@@ -54,6 +55,34 @@ bool Reachable(const CameraPlace& p) {
     case PLACE_AT_MOST: return p.a >= lo;
     }
     return false;
+}
+
+// Enters an area and drives its scrolling view as stage play does, pass by pass, from the area's
+// camera start until the view has rested for 20 s, calling pass() after each pass; pass() returns
+// false to stop. A view that stands still at the start is set climbing as stage 26's rising lift
+// sets it.
+template <typename Pass> void DriveView(u32 stage, u32 area, Pass pass) {
+    ResetStageState();
+    g_checkpointStage = 0;
+    g_stage = stage;
+    g_area = area;
+    EnterArea(3, 3);
+    ASSERT_EQ(g_autoScroll, 1);
+    if (g_autoScrollVX == 0 && g_autoScrollVY == 0) g_autoScrollVY = -50; // the rising lift's climb
+    int still = 0;
+    for (int n = 0; n < 64 * 400 && still < 64 * 20; ++n) {
+        const f64 x = g_cameraX, y = g_cameraY;
+        g_cameraX += g_autoScrollVX * g_frameSeconds;
+        g_cameraY += g_autoScrollVY * g_frameSeconds;
+        const f64 w = f64(g_mapWidth) * 32, h = f64(g_mapHeight) * 32;
+        if (g_cameraX < 319) g_cameraX = 319;
+        if (g_cameraX > w - 320) g_cameraX = w - 321;
+        if (g_cameraY < 239) g_cameraY = 239;
+        if (g_cameraY > h - 240) g_cameraY = h - 241;
+        RunStageEvents();
+        still = g_cameraX == x && g_cameraY == y ? still + 1 : 0;
+        if (!pass()) return;
+    }
 }
 
 } // namespace
@@ -105,26 +134,10 @@ TEST(DemoEventAreas, RidingFloorsFollowEveryCameraRoute) {
     g_frameSeconds = 1.0f / 64;
     for (const CameraRoute& route : g_cameraRoutes) {
         SCOPED_TRACE(testing::Message() << "stage " << route.stage << " area " << route.area);
-        ResetStageState();
-        g_checkpointStage = 0;
-        g_stage = route.stage;
-        g_area = route.area == 0 ? g_stageStarts[route.stage - 1].area : route.area;
-        EnterArea(3, 3);
-        ASSERT_EQ(g_autoScroll, 1);
-        if (route.stage == 26) g_autoScrollVY = -50; // the rising lift's climb
-        int still = 0, lacking = 0;
-        for (int pass = 0; pass < 64 * 400 && still < 64 * 20; ++pass) {
-            const f64 x = g_cameraX, y = g_cameraY;
-            g_cameraX += g_autoScrollVX * g_frameSeconds;
-            g_cameraY += g_autoScrollVY * g_frameSeconds;
-            const f64 w = f64(g_mapWidth) * 32, h = f64(g_mapHeight) * 32;
-            if (g_cameraX < 319) g_cameraX = 319;
-            if (g_cameraX > w - 320) g_cameraX = w - 321;
-            if (g_cameraY < 239) g_cameraY = 239;
-            if (g_cameraY > h - 240) g_cameraY = h - 241;
-            RunStageEvents();
-            still = std::abs(g_cameraX - x) < 1.5 && g_cameraY == y ? still + 1 : 0;
-            if (route.stage == 33 && g_eventFlags[2] && !g_eventFlags[0] && g_cameraY < 400) break; // a lap
+        int lacking = 0;
+        DriveView(route.stage, route.area == 0 ? g_stageStarts[route.stage - 1].area : route.area, [&] {
+            if (route.stage == 33 && g_eventFlags[2] && !g_eventFlags[0] && g_cameraY < 400)
+                return false; // a lap
             // Near the view's centre column, between its centre row and its bottom.
             const int c0 = int(g_cameraX) / 32, r0 = int(g_cameraY) / 32;
             bool floor = false;
@@ -134,7 +147,54 @@ TEST(DemoEventAreas, RidingFloorsFollowEveryCameraRoute) {
                     floor = code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST;
                 }
             if (!floor && lacking++ < 3) ADD_FAILURE() << "no floor near " << g_cameraX << ", " << g_cameraY;
-        }
+            return true;
+        });
         EXPECT_EQ(lacking, 0);
     }
+}
+
+// Where the view scrolls by itself, the hero can only take a door or the goal gate once the view has
+// brought it in: every one of them comes into view, and while the view still scrolls at least as
+// fast as any area starts scrolling, so that the player is never kept waiting on a crawling view
+// just short of the way out.
+TEST(DemoEventAreas, EveryWayOutOfAScrollingAreaComesIntoViewAtFullSpeed) {
+    SysSetProgramFolder(harness::DemoDataFolder());
+    g_frameSeconds = 1.0f / 64;
+    constexpr f64 FULL_SPEED = 50; // the slowest start of a scrolling area (stages 6, 13, 41)
+    int areas = 0;
+    for (u32 stage = 1; stage <= 50; ++stage)
+        for (u32 area = 1; area <= 22; ++area) {
+            if (!ReadArea(stage, area)) continue;
+            ResetStageState();
+            g_stage = stage;
+            g_area = area;
+            g_checkpointStage = 0;
+            EnterArea(3, 3);
+            if (!g_autoScroll) continue;
+            SCOPED_TRACE(testing::Message() << "stage " << stage << " area " << area);
+            ++areas;
+            bool seen[MARKER_COUNT] = {};
+            f64 speed[MARKER_COUNT] = {};
+            DriveView(stage, area, [&] {
+                for (int m = MARKER_GOAL; m <= MARKER_KEY_DOOR; ++m) {
+                    const Marker& k = g_markers[m];
+                    if (!k.present || seen[m]) continue;
+                    // Its cell and picture, whole, in view.
+                    if (k.x < g_cameraX - 319 || k.x + 64 > g_cameraX + 321 || k.y < g_cameraY - 239 ||
+                        k.y + 32 > g_cameraY + 241)
+                        continue;
+                    seen[m] = true;
+                    speed[m] = std::hypot(g_autoScrollVX, g_autoScrollVY);
+                }
+                return true;
+            });
+            for (int m = MARKER_GOAL; m <= MARKER_KEY_DOOR; ++m) {
+                if (!g_markers[m].present) continue;
+                EXPECT_TRUE(seen[m]) << "marker " << m << " never comes into view";
+                if (seen[m]) {
+                    EXPECT_GE(speed[m], FULL_SPEED) << "marker " << m << " comes into view at a crawl";
+                }
+            }
+        }
+    EXPECT_EQ(areas, 9); // the camera routes' six, and those of stages 6, 26 and 41 that scroll alone
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "hero/player_state.h"
 #include "platform/app_shell.h"
 #include "sys/files.h"
 #include "sys/headless.h"
@@ -20,6 +21,7 @@
 namespace harness {
 
 static bool s_loopEnded = false;
+static bool s_keepFromHarm = false;
 
 std::string TempFolder(const std::string& name) {
     namespace fs = std::filesystem;
@@ -82,6 +84,11 @@ int StepPasses(int count, uint32_t stepMs) {
             ADD_FAILURE() << "the message loop ran 100000 iterations without a pass";
             break;
         }
+        if (s_keepFromHarm) {
+            // Invulnerable afresh, so that the blinking never runs out.
+            g_invulnerable = 1;
+            g_invulnerableTicks = 0;
+        }
         if (!advanced) {
             SysHeadlessSetTicks(SysHeadlessTicks() + stepMs);
             advanced = true;
@@ -101,6 +108,10 @@ int StepPasses(int count, uint32_t stepMs) {
 
 bool LoopEnded() {
     return s_loopEnded;
+}
+
+void KeepHeroFromHarm(bool on) {
+    s_keepFromHarm = on;
 }
 
 void PressKey(int virtualKey) {

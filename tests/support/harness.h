@@ -24,6 +24,14 @@ int StepPasses(int count, uint32_t stepMs = 16);
 // Whether the message loop has ended.
 bool LoopEnded();
 
+// The one switch by which a test keeps the hero from harm, for tests about where a player can go
+// rather than what hurts him. While it is on, StepPasses makes the hero invulnerable before every
+// loop iteration, as if he had just been hit: creatures, shots, spikes and hazards still act, move
+// and push as ever, but nothing that hurts him through the damage takes his life or his body, nor
+// knocks him back. Falling out of the view and being crushed by the scrolling view still end his
+// life, as for any player. Off by default; a test turns it on for as long as it needs it.
+void KeepHeroFromHarm(bool on);
+
 // Queue key messages; they are handled before the next pass.
 void PressKey(int virtualKey);
 void ReleaseKey(int virtualKey);

@@ -38,11 +38,16 @@ inline void PutHero(f64 x, f64 bottom) {
 }
 
 // Stands the hero in front of door marker `door` and presses up for one pass; false (nothing done)
-// when the area has no such door.
+// when the area has no such door. Where the view scrolls by itself, it is brought to the door as
+// well, as the area's scrolling would bring it there before the hero could reach the door.
 inline bool EnterDoor(int door) {
     const Marker& m = g_markers[door];
     if (m.present != 1) return false;
     PutHero(m.x + 16, m.y + 32);
+    if (g_autoScroll) {
+        g_cameraX = m.x + 32;
+        g_cameraY = m.y;
+    }
     harness::PressKey(VK_UP_KEY);
     harness::StepPasses(1);
     harness::ReleaseKey(VK_UP_KEY);

@@ -1,7 +1,8 @@
 // Riding floors along the camera routes. The camera is traced through the route of the game's own
 // table, from where the area's camera starts at its start speed, clamped to the area like the game's
 // camera; under every point of the way, a few tiles below the view's centre, lies a one-way floor.
-// The floors keep to every third row, so a climb becomes a ladder and a slant a stair.
+// The floors keep to every third row, so a climb becomes a ladder and a slant a stair; a one-way
+// floor is only left over its end, so the rungs of a straight descent alternate sides.
 #include "demo_place_events.h"
 
 #include <cstddef>
@@ -95,7 +96,11 @@ void PlaceEventFloors(int stage, int area, int width, int height, std::vector<in
         int row = int(cam.y / T) + 3;
         row -= row % 3;
         if (row <= 0 || row >= height - 2) continue;
-        for (int c = column - 3; c <= column + 3; ++c) {
+        // Straight down, the rungs of the ladder stand alternately left and right of the view's
+        // centre column, so that walking off the end of one lands on the next.
+        const bool down = cam.vx == 0 && cam.vy > 0;
+        const int first = !down ? column - 3 : row / 3 % 2 ? column + 1 : column - 6;
+        for (int c = first; c <= first + 6; ++c) {
             if (c < 1 || c >= width - 1) continue;
             int& cell = tiles[size_t(c) * height + row];
             if (cell == 0) cell = TILE_RUNG;

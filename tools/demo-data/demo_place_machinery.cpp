@@ -115,7 +115,8 @@ void PlaceDemoMachinery(int stage, int area, int width, int height, std::vector<
     if (stage < 2 || stage == 37 || height < 10) return;
     AreaCells a{width, height, tiles, front, objects, busy};
     if (stage == RISING_LIFT_STAGE && area == RISING_LIFT_AREA) {
-        const int c = a.Claim(4, 2, a.Walk() - 2);
+        // Room for the hero standing on it; the ledge he arrives on may hang above.
+        const int c = a.Claim(4, 2, a.Walk() - 1);
         if (c >= 0) a.Object(c, a.Walk()) = OBJ_AUTO_SCROLL_LIFT;
     }
     const std::initializer_list<Piece>& set = SETS[(stage - 2 + area - 1) % SET_COUNT];

@@ -61,16 +61,38 @@ std::vector<StageTile> StageStarts(int stage) {
     return starts;
 }
 
-// Areas whose camera routes, rains, wind zones or ambushes reach further than their doors.
+// Areas whose camera routes, rains, wind zones or ambushes reach further than their doors. Stage 26
+// area 2 is only as high as the hero's arrival needs: its view starts at the bottom of the map, so
+// that he arrives in view beside the rising lift that starts the climb (the view stands still until
+// then, and nothing out of view is ever made).
 struct Extent {
     int stage, area, width, height;
 };
 const Extent EXTENTS[] = {
     {5, 1, 365, 0},    {6, 1, 250, 15},  {11, 2, 90, 0},   {13, 1, 185, 67}, {19, 1, 315, 0},
-    {20, 1, 70, 0},    {22, 2, 195, 50}, {26, 1, 190, 15}, {26, 2, 60, 210}, {30, 1, 360, 0},
+    {20, 1, 70, 0},    {22, 2, 195, 50}, {26, 1, 190, 15}, {26, 2, 60, 122}, {30, 1, 360, 0},
     {31, 1, 230, 15},  {33, 1, 60, 50},  {35, 1, 360, 0},  {37, 1, 200, 80}, {39, 1, 290, 0},
     {41, 20, 120, 15}, {44, 3, 40, 25},  {48, 1, 450, 80}, {49, 2, 280, 0},
 };
+
+// Where the view follows a camera route, the way out (the goal gate, or the boss's door) stands on
+// the route's floor where the view brings the hero: at the end of stage 22's route, at the top of
+// stage 26's climb, on the last floor of stage 48, and in stage 37 where the view first reaches the
+// far end of its run along the bottom, rather than after the slow creep that follows. The marker
+// and its cell.
+struct RouteMarker {
+    int stage, area, marker, column, row;
+};
+const RouteMarker ROUTE_MARKERS[] = {{22, 2, MARKER_DOOR_LAST, 181, 8},
+                                     {26, 2, MARKER_GOAL, 50, 17},
+                                     {37, 1, MARKER_GOAL, 182, 74},
+                                     {48, 1, MARKER_GOAL, 440, 50}};
+
+const RouteMarker* RouteMarkerOf(int stage, int area, int marker) {
+    for (const RouteMarker& m : ROUTE_MARKERS)
+        if (m.stage == stage && m.area == area && m.marker == marker) return &m;
+    return nullptr;
+}
 
 struct Sign {
     int stage, area, sign;
@@ -419,9 +441,12 @@ bool WriteDemoStages(const std::string& folder) {
 
             // Doors without a partner, the goal, the keys and the signs stand on the floor.
             const int walk = area.Walk();
+            // A marker stands on the floor at `column`, or where the camera route wants it.
             const auto stand = [&](int column, int marker) {
-                if (column < 0) return;
-                area.Object(column, walk) = MARKER_OBJECT_CODE + marker;
+                if (const RouteMarker* m = RouteMarkerOf(stage, number, marker))
+                    area.Object(m->column, m->row) = MARKER_OBJECT_CODE + marker;
+                else if (column >= 0)
+                    area.Object(column, walk) = MARKER_OBJECT_CODE + marker;
             };
             if (HasKeyDoor(stage, number))
                 for (int key = 0; key < 6; ++key) {
