@@ -122,6 +122,20 @@ uint16_t Pixel(int x, int y) {
     return SysSurfaceRow(back, y)[x];
 }
 
+uint64_t Checksum(const SysSurface* surface) {
+    if (!surface) surface = SysBackBuffer();
+    uint64_t hash = 0xcbf29ce484222325ull;
+    if (!surface) return hash;
+    for (int y = 0; y < surface->height; ++y) {
+        const uint16_t* row = SysSurfaceRow(const_cast<SysSurface*>(surface), y);
+        for (int x = 0; x < surface->width; ++x) {
+            hash = (hash ^ (row[x] & 0xFF)) * 0x100000001b3ull;
+            hash = (hash ^ (row[x] >> 8)) * 0x100000001b3ull;
+        }
+    }
+    return hash;
+}
+
 // A minimal PNG writer: 8-bit RGB, deflate in stored blocks.
 static uint32_t Crc(const uint8_t* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
     for (size_t i = 0; i < n; ++i) {
