@@ -1,11 +1,13 @@
 // Whole frames of stage play on the placeholder data, pinned pixel for pixel by checksums of the
 // back buffer: the backdrop, both tile layers with every tile code at several animation phases,
 // markers, items, actors, shots, the hero, effects and the heads-up display, and sprites of every
-// picture clipped at each screen edge. Drawing may get faster; what it leaves on the screen may not
-// change. The expected sums were taken from the drawing as it was before any of it was sped up.
+// picture clipped at each screen edge; and a crowded view played on frame by frame, logic and all.
+// Drawing and the object passes may get faster; what they leave on the screen and in the tables may
+// not change. The expected sums were taken before any of it was sped up.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,48 @@ TEST(DrawingPin, EveryTileCodeOfBothLayersAtEveryAnimationPhase) {
                          0xc73d7da87e9d8d36ull,
                          0x4ee821fa1060f453ull,
                          0x8cd6fdec6af097b5ull,
+                     });
+}
+
+// The crowded view played on, logic and drawing, frame by frame: creatures walk, fall and are hit,
+// shots fly and hit, items are thrown and collected, effects run out. Every fifteenth frame the sum
+// of the screen and of where everything stands.
+TEST(DrawingPin, ACrowdedViewPlaysOnAsBefore) {
+    StartStageOne("drawing-pin-crowd");
+    const View start{g_playerX + 200.0, g_playerY - 40.0, 0.0, 0, 0};
+    LookAt(start);
+    PutHero(start.cameraX - 14, g_playerY + g_playerHeight);
+    UpdateSpawnTable();
+    CrowdTheView();
+    std::vector<uint64_t> sums;
+    for (i32 pass = 1; pass <= 90; ++pass) {
+        ASSERT_EQ(harness::StepPasses(1), 1);
+        if (pass % 15) continue;
+        uint64_t hash = harness::Checksum();
+        auto mix = [&hash](f64 v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            hash = (hash ^ bits) * 0x100000001b3ull;
+        };
+        for (const SpawnEntry& e : g_spawnTable) {
+            mix(e.active);
+            if (e.object) mix(e.object->x), mix(e.object->y), mix(e.object->hp);
+        }
+        for (const ShotSlot& slot : g_shotRing)
+            if (slot.shot) mix(slot.shot->x), mix(slot.shot->y);
+        for (const PickupEntry& e : g_pickupList)
+            if (e.object) mix(e.object->x), mix(e.object->y);
+        for (const Effect& e : g_effects) mix(e.type), mix(e.x), mix(e.y), mix(e.elapsed);
+        mix(g_playerX), mix(g_playerY), mix(g_score), mix(g_soulPower), mix(g_cameraX), mix(g_cameraY);
+        sums.push_back(hash);
+    }
+    ExpectSums(sums, {
+                         0xa8917d792583e69bull,
+                         0x0a7a4f2055ef3f3bull,
+                         0x89f7e6170a2119f5ull,
+                         0xa4438102165b7853ull,
+                         0x456a29792a5e8f37ull,
+                         0x954193c38eea0602ull,
                      });
 }
 

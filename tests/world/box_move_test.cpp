@@ -1,8 +1,11 @@
 // Moving a box through the tiles, and the crushing hero's block breaking.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "flow/stage_flow.h"
+#include "flow/stage_session.h"
 #include "hero/player_state.h"
 #include "world/box_move.h"
 #include "world/spawn_requests.h"
@@ -121,6 +124,61 @@ TEST(MoveBoxThroughTiles, LongMovesAreSampledOverTheirFirst100Steps) {
          32, 250, 100, 99.601593625498, 100, 0, 0, 0, 1},
     };
     RunMoveCases(cases, std::size(cases));
+}
+
+// Thousands of moves of every size and length through an area of every kind of cell (solid,
+// one-way, switch and timed blocks, breakable, the outside), also off the area's edges, by the
+// plain and by the crushing hero's copy: a hash of every result and flag and of the cells and score
+// the crushing leaves. The sums were taken before the move was sped up; any change of a position
+// by one bit shows.
+TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
+    static constexpr u8 CODES[] = {0,   0,   0,   0,   0,   0,   64,  80,  93,  96, 100,
+                                   153, 156, 159, 170, 176, 177, 178, 180, 181, 240};
+    uint64_t sums[3] = {};
+    for (int kind = 0; kind < 3; ++kind) {
+        tile_area::Make(24, 18);
+        uint32_t r = 12345 + kind;
+        auto next = [&r](uint32_t n) {
+            r = r * 214013 + 2531011;
+            return (r >> 8) % n;
+        };
+        for (int c = 0; c < 24; ++c)
+            for (int row = 0; row < 18; ++row) Tile(c, row) = CODES[next(std::size(CODES))];
+        g_crushMode = kind == 2 ? 1 : 0;
+        g_score = 0;
+        uint64_t hash = 0xcbf29ce484222325ull;
+        auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+        auto mixDouble = [&mix](f64 v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            mix(bits);
+        };
+        for (int k = 0; k < 4000; ++k) {
+            g_clockTicks = next(336);
+            g_switchState = u8(next(2));
+            g_playerForm = next(4) == 0 ? 5 : next(2) == 0 ? 17 : 3;
+            g_formSubState = next(3);
+            const f64 fromX = f64(next(900)) - 90 + f64(next(1000)) / 1000;
+            const f64 fromY = f64(next(700)) - 90 + f64(next(1000)) / 1000;
+            const i32 far = next(8) == 0 ? 300 : 24; // now and then a move of more than 100 steps
+            const f64 toX = fromX + f64(next(2 * far)) - far + f64(next(1000)) / 1000;
+            const f64 toY = fromY + f64(next(2 * far)) - far + f64(next(1000)) / 1000;
+            const i32 w = 1 + i32(next(80)), h = 1 + i32(next(80));
+            if (kind == 0)
+                MoveBoxThroughTiles(fromX, fromY, w, h, toX, toY);
+            else
+                MovePlayerThroughTiles(fromX, fromY, w, h, toX, toY);
+            mixDouble(g_moveResultX);
+            mixDouble(g_moveResultY);
+            mix(g_moveHitCeiling | g_moveHitFloor << 1 | g_moveHitLeft << 2 | g_moveHitRight << 3);
+        }
+        for (int c = 0; c < 24; ++c)
+            for (int row = 0; row < 18; ++row) mix(Tile(c, row));
+        mix(g_score);
+        sums[kind] = hash;
+    }
+    const uint64_t expected[3] = {0xaf045186989fdcecull, 0xf86bfde336421e25ull, 0xd3c387a907ced8eeull};
+    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(sums[kind], expected[kind]) << "kind " << kind;
 }
 
 // --- the crushing hero ------------------------------------------------------------------------------
