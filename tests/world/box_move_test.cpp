@@ -177,6 +177,8 @@ TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
         mix(g_score);
         sums[kind] = hash;
     }
+    g_blockLootRequests.clear(); // what the crushing asked for is no test's business here
+    g_effectRequests.clear();
     const uint64_t expected[3] = {0xaf045186989fdcecull, 0xf86bfde336421e25ull, 0xd3c387a907ced8eeull};
     for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(sums[kind], expected[kind]) << "kind " << kind;
 }
