@@ -3,6 +3,11 @@
 #include <cstring>
 #include <new>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "sys/keyed_rows.h"
 #include "sys/record.h"
 #include "sys/window.h"
 
@@ -49,55 +54,95 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
     }
 }
 
-// Keyed rows, two ways. Where the processor has 16-bit masked stores the loop writes only the
-// pixels that are not the key, so the target is never read; elsewhere the key test is a select
-// that the compiler vectorises, with a wider clone picked at load time where the processor has it.
-// Rows of a tile's width (32) get their own loop, which the compiler unrolls whole.
-#define KEYED_ROWS_OF(WIDTH, BODY)                                                                           \
-    for (int row = 0; row < rows; ++row) {                                                                   \
-        uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);               \
-        const uint16_t* __restrict s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);   \
-        _Pragma("GCC ivdep") for (int i = 0; i < (WIDTH); ++i) BODY;                                         \
+// Keyed rows. The portable copy is a select, source or target pixel, that the compiler vectorises:
+// rows of a tile's width whole, other rows in steps of 16 pixels with a last step that overlaps the
+// one before it (selecting a pixel twice leaves it the same), narrow rows in steps of 8 or pixel by
+// pixel. The same code is compiled again for AVX2. Where the processor has 16-bit masked stores
+// (AVX-512), each step of 32 pixels writes just its pixels that are not the key and the end of a row
+// is one more step under a mask, so the target is never read.
+template <int N>
+static inline __attribute__((always_inline)) void SelectRun(uint16_t* __restrict d,
+                                                            const uint16_t* __restrict s, uint16_t key) {
+    for (int i = 0; i < N; ++i) d[i] = s[i] == key ? d[i] : s[i];
+}
+
+static inline __attribute__((always_inline)) void
+SelectRows(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int rows, uint16_t key) {
+    auto d = [&](int row) { return reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch); };
+    auto s = [&](int row) { return reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch); };
+    if (width == 32) {
+        _Pragma("GCC unroll 4") for (int row = 0; row < rows; ++row) SelectRun<32>(d(row), s(row), key);
+        return;
     }
-#define KEYED_ROWS(BODY)                                                                                     \
-    if (width == 32 && rows == 32) {                                                                         \
-        const int rows32 = 32;                                                                               \
-        _Pragma("GCC unroll 32") for (int row = 0; row < rows32; ++row) {                                    \
-            uint16_t* __restrict d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);           \
-            const uint16_t* __restrict s =                                                                   \
-                reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);                          \
-            _Pragma("GCC ivdep") for (int i = 0; i < 32; ++i) BODY;                                          \
-        }                                                                                                    \
-    } else if (width == 32) {                                                                                \
-        KEYED_ROWS_OF(32, BODY)                                                                              \
-    } else {                                                                                                 \
-        KEYED_ROWS_OF(width, BODY)                                                                           \
+    for (int row = 0; row < rows; ++row) {
+        uint16_t* to = d(row);
+        const uint16_t* from = s(row);
+        if (width >= 16) {
+            int i = 0;
+            for (; i + 16 <= width; i += 16) SelectRun<16>(to + i, from + i, key);
+            if (i < width) SelectRun<16>(to + width - 16, from + width - 16, key);
+        } else if (width >= 8) {
+            SelectRun<8>(to, from, key);
+            SelectRun<8>(to + width - 8, from + width - 8, key);
+        } else {
+            for (int i = 0; i < width; ++i) to[i] = from[i] == key ? to[i] : from[i];
+        }
     }
-
-__attribute__((target("arch=x86-64-v4"))) static void BlitRowsMasked(uint8_t* dst, int dstPitch,
-                                                                     const uint8_t* src, int srcPitch,
-                                                                     int width, int rows, uint16_t key) {
-    KEYED_ROWS(if (s[i] != key) d[i] = s[i])
 }
 
-__attribute__((target_clones("avx2", "default"))) static void BlitRowsSelect(uint8_t* dst, int dstPitch,
-                                                                             const uint8_t* src, int srcPitch,
-                                                                             int width, int rows,
-                                                                             uint16_t key) {
-    KEYED_ROWS(d[i] = s[i] == key ? d[i] : s[i])
-}
-#undef KEYED_ROWS
-#undef KEYED_ROWS_OF
-
-using KeyedRowsFunction = void (*)(uint8_t*, int, const uint8_t*, int, int, int, uint16_t);
-
-static KeyedRowsFunction PickKeyedRows() {
-    __builtin_cpu_init(); // this runs before main, perhaps before the library's own start-up
-    const bool masked = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    return masked ? BlitRowsMasked : BlitRowsSelect;
+static void KeyedRowsPortable(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width,
+                              int rows, uint16_t key) {
+    SelectRows(dst, dstPitch, src, srcPitch, width, rows, key);
 }
 
-static const KeyedRowsFunction s_blitRowsKeyed = PickKeyedRows();
+#if defined(__x86_64__) || defined(__i386__)
+#define GAME_X86_KEYED_ROWS 1
+
+__attribute__((target("avx2"))) static void KeyedRowsAvx2(uint8_t* dst, int dstPitch, const uint8_t* src,
+                                                          int srcPitch, int width, int rows, uint16_t key) {
+    SelectRows(dst, dstPitch, src, srcPitch, width, rows, key);
+}
+
+__attribute__((target("avx512bw,avx512vl"))) static void KeyedRowsAvx512(uint8_t* dst, int dstPitch,
+                                                                         const uint8_t* src, int srcPitch,
+                                                                         int width, int rows, uint16_t key) {
+    const __m512i k = _mm512_set1_epi16(short(key));
+    const int whole = width & ~31;
+    const __mmask32 end = __mmask32((1u << (width & 31)) - 1);
+    for (int row = 0; row < rows; ++row) {
+        uint16_t* d = reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch);
+        const uint16_t* s = reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch);
+        for (int i = 0; i < whole; i += 32) {
+            const __m512i v = _mm512_loadu_si512(s + i);
+            _mm512_mask_storeu_epi16(d + i, _mm512_cmpneq_epi16_mask(v, k), v);
+        }
+        if (end) {
+            // Lanes past the row's end are neither read nor written.
+            const __m512i v = _mm512_maskz_loadu_epi16(end, s + whole);
+            _mm512_mask_storeu_epi16(d + whole, _mm512_mask_cmpneq_epi16_mask(end, v, k), v);
+        }
+    }
+}
+#endif
+
+SysKeyedRowsFunction SysKeyedRows(SysKeyedRowsKind kind) {
+#ifdef GAME_X86_KEYED_ROWS
+    __builtin_cpu_init(); // this may run before main, perhaps before the library's own start-up
+    if (kind == SYS_KEYED_ROWS_AVX512)
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") ? KeyedRowsAvx512
+                                                                                        : nullptr;
+    if (kind == SYS_KEYED_ROWS_AVX2) return __builtin_cpu_supports("avx2") ? KeyedRowsAvx2 : nullptr;
+#endif
+    return kind == SYS_KEYED_ROWS_PORTABLE ? KeyedRowsPortable : nullptr;
+}
+
+// The widest copy this processor has.
+static SysKeyedRowsFunction PickKeyedRows() {
+    for (int kind = SYS_KEYED_ROWS_KINDS - 1;; --kind)
+        if (SysKeyedRowsFunction f = SysKeyedRows(SysKeyedRowsKind(kind))) return f;
+}
+
+static const SysKeyedRowsFunction s_blitRowsKeyed = PickKeyedRows();
 
 bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, bool useColorKey) {
     const bool ok = dst && src && r.left >= 0 && r.top >= 0 && r.right <= src->width &&

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "sys/keyed_rows.h"
 #include "sys/surface.h"
 
 namespace {
@@ -13,8 +14,9 @@ namespace {
 constexpr uint16_t KEY = 0x0011; // RGB(0, 0, 143)
 
 // How the key pixels of a source are laid out: none, all, runs of several lengths, lone pixels,
-// or scattered as by a generator.
-enum class KeyPattern { NONE, ALL, RUNS, ALTERNATE, SCATTERED };
+// scattered as by a generator, or scattered over the odd rows only (a rectangle from an even row
+// starts with opaque rows and meets key pixels further down).
+enum class KeyPattern { NONE, ALL, RUNS, ALTERNATE, SCATTERED, ODD_ROWS };
 
 struct Surface {
     SysSurface* s;
@@ -37,6 +39,7 @@ void Paint(Surface& picture, KeyPattern pattern, uint32_t seed) {
             case KeyPattern::RUNS: key = (x + y * 3) % (7 + y % 13) < 3 + y % 5; break;
             case KeyPattern::ALTERNATE: key = (x + y) % 2 == 0; break;
             case KeyPattern::SCATTERED: key = (r >> 16) % 3 == 0; break;
+            case KeyPattern::ODD_ROWS: key = y % 2 == 1 && (r >> 16) % 3 == 0; break;
             }
             // A pixel that is not the key never takes its value, even where the pattern leaves it.
             const uint16_t value = uint16_t(r >> 12) == KEY ? 0x0012 : uint16_t(r >> 12);
@@ -77,27 +80,61 @@ std::vector<uint16_t> Pixels(Surface& target) {
     return out;
 }
 
+// Draws through SysBlit, or through one keyed row copy directly.
+struct Drawer {
+    SysKeyedRowsFunction rows = nullptr; // null: SysBlit
+    void operator()(Surface& target, int x, int y, Surface& picture, const SysRect& r, bool keyed) const {
+        if (!rows || !keyed) {
+            ASSERT_TRUE(SysBlit(target.s, x, y, picture.s, r, keyed));
+            return;
+        }
+        rows(reinterpret_cast<uint8_t*>(&target.At(x, y)), target.s->pitch,
+             reinterpret_cast<const uint8_t*>(&picture.At(r.left, r.top)), picture.s->pitch, r.right - r.left,
+             r.bottom - r.top, KEY);
+    }
+};
+
+// SysBlit, then the portable copy and each wide one this processor has.
+std::vector<Drawer> Drawers() {
+    std::vector<Drawer> drawers{Drawer{}};
+    for (int kind = 0; kind < SYS_KEYED_ROWS_KINDS; ++kind)
+        if (SysKeyedRowsFunction rows = SysKeyedRows(SysKeyedRowsKind(kind))) drawers.push_back(Drawer{rows});
+    return drawers;
+}
+
 } // namespace
 
-// Every width from 1 to 80 (past two vector widths and a tile), every source and target column
-// offset within a cache line's worth of pixels, several heights, each key layout, keyed and plain.
+// Every width from 1 to 80 (past two vector widths and a tile), source and target column offsets
+// within a cache line's worth of pixels and the picture's last pixels, several heights, each key
+// layout, keyed and plain: every
+// pixel of the target as the plain rule has it, through SysBlit and through each row copy.
 TEST(Blit, EveryWidthAndAlignmentDrawsExactlyTheNonKeyPixels) {
+    ASSERT_GE(Drawers().size(), 2u); // the portable copy is always there
     Surface picture(128, 40);
-    Surface target(160, 48);
-    for (KeyPattern pattern : {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::ALTERNATE,
-                               KeyPattern::SCATTERED}) {
-        Paint(picture, pattern, 7);
-        for (bool keyed : {true, false}) {
-            for (int width = 1; width <= 80; ++width) {
-                for (int offset = 0; offset < 32; offset += width % 3 == 0 ? 1 : 5) {
-                    const int height = 1 + (width + offset) % 37;
-                    const SysRect r{offset, (width * 3) % 3, offset + width, (width * 3) % 3 + height};
-                    const int x = (offset * 5 + width) % 40, y = (width + offset) % 8;
-                    PaintTarget(target);
-                    const std::vector<uint16_t> expected = Expected(target, picture, r, x, y, keyed);
-                    ASSERT_TRUE(SysBlit(target.s, x, y, picture.s, r, keyed));
-                    ASSERT_EQ(Pixels(target), expected) << "pattern " << int(pattern) << " keyed " << keyed
-                                                        << " width " << width << " offset " << offset;
+    Surface target(104, 44);
+    for (const Drawer& draw : Drawers()) {
+        for (KeyPattern pattern : {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::ALTERNATE,
+                                   KeyPattern::SCATTERED, KeyPattern::ODD_ROWS}) {
+            Paint(picture, pattern, 7);
+            for (bool keyed : {true, false}) {
+                if (draw.rows && !keyed) continue; // the row copies are the keyed blit's
+                for (int width = 1; width <= 80; ++width) {
+                    for (int offset = 0; offset <= 32; offset += width % 3 == 0 ? 1 : 4) {
+                        const int height = 1 + (width + offset) % 37;
+                        // The last offset puts the rectangle in the picture's bottom-right corner,
+                        // where reading a pixel past it would leave the picture's memory.
+                        const bool corner = offset == 32;
+                        const int left = corner ? 128 - width : offset,
+                                  top = corner ? 40 - height : width % 3;
+                        const SysRect r{left, top, left + width, top + height};
+                        const int x = (offset * 5 + width) % 24, y = (width + offset) % 8;
+                        PaintTarget(target);
+                        const std::vector<uint16_t> expected = Expected(target, picture, r, x, y, keyed);
+                        draw(target, x, y, picture, r, keyed);
+                        ASSERT_EQ(Pixels(target), expected)
+                            << (draw.rows ? "row copy" : "SysBlit") << ", pattern " << int(pattern)
+                            << ", keyed " << keyed << ", width " << width << ", offset " << offset;
+                    }
                 }
             }
         }
@@ -108,14 +145,17 @@ TEST(Blit, EveryWidthAndAlignmentDrawsExactlyTheNonKeyPixels) {
 TEST(Blit, TileSizedKeyedBlitsAtEveryTargetColumn) {
     Surface picture(512, 64);
     Surface target(640, 80);
-    for (KeyPattern pattern : {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::SCATTERED}) {
-        Paint(picture, pattern, 99);
-        for (int x = 0; x < 40; ++x) {
-            const SysRect r{32 * (x % 16), 32 * (x % 2), 32 * (x % 16) + 32, 32 * (x % 2) + 32};
-            PaintTarget(target);
-            const std::vector<uint16_t> expected = Expected(target, picture, r, x, 3 + x % 5, true);
-            ASSERT_TRUE(SysBlit(target.s, x, 3 + x % 5, picture.s, r, true));
-            ASSERT_EQ(Pixels(target), expected) << "pattern " << int(pattern) << " x " << x;
+    for (const Drawer& draw : Drawers()) {
+        for (KeyPattern pattern :
+             {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::SCATTERED}) {
+            Paint(picture, pattern, 99);
+            for (int x = 0; x < 40; ++x) {
+                const SysRect r{32 * (x % 16), 32 * (x % 2), 32 * (x % 16) + 32, 32 * (x % 2) + 32};
+                PaintTarget(target);
+                const std::vector<uint16_t> expected = Expected(target, picture, r, x, 3 + x % 5, true);
+                draw(target, x, 3 + x % 5, picture, r, true);
+                ASSERT_EQ(Pixels(target), expected) << "pattern " << int(pattern) << " x " << x;
+            }
         }
     }
 }
