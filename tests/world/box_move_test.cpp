@@ -128,14 +128,16 @@ TEST(MoveBoxThroughTiles, LongMovesAreSampledOverTheirFirst100Steps) {
 
 // Thousands of moves of every size and length through an area of every kind of cell (solid,
 // one-way, switch and timed blocks, breakable, the outside), also off the area's edges, by the
-// plain and by the crushing hero's copy: a hash of every result and flag and of the cells and score
-// the crushing leaves. The sums were taken before the move was sped up; any change of a position
-// by one bit shows.
+// plain and by the crushing hero's copy, from points with fractions of every size and from points on
+// a quarter-pixel grid (whose interpolation points often fall on whole pixels): a hash of every
+// result and flag and of the cells and score the crushing leaves. The sums were taken before the move
+// was sped up; any change of a position by one bit shows.
 TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
     static constexpr u8 CODES[] = {0,   0,   0,   0,   0,   0,   64,  80,  93,  96, 100,
                                    153, 156, 159, 170, 176, 177, 178, 180, 181, 240};
-    uint64_t sums[3] = {};
-    for (int kind = 0; kind < 3; ++kind) {
+    constexpr int KINDS = 5; // box, hero, crushing hero; box and crushing hero on the grid
+    uint64_t sums[KINDS] = {};
+    for (int kind = 0; kind < KINDS; ++kind) {
         tile_area::Make(24, 18);
         uint32_t r = 12345 + kind;
         auto next = [&r](uint32_t n) {
@@ -144,7 +146,8 @@ TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
         };
         for (int c = 0; c < 24; ++c)
             for (int row = 0; row < 18; ++row) Tile(c, row) = CODES[next(std::size(CODES))];
-        g_crushMode = kind == 2 ? 1 : 0;
+        g_crushMode = kind == 2 || kind == 4 ? 1 : 0;
+        const bool onGrid = kind >= 3;
         g_score = 0;
         uint64_t hash = 0xcbf29ce484222325ull;
         auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
@@ -158,13 +161,14 @@ TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
             g_switchState = u8(next(2));
             g_playerForm = next(4) == 0 ? 5 : next(2) == 0 ? 17 : 3;
             g_formSubState = next(3);
-            const f64 fromX = f64(next(900)) - 90 + f64(next(1000)) / 1000;
-            const f64 fromY = f64(next(700)) - 90 + f64(next(1000)) / 1000;
+            auto fraction = [&] { return onGrid ? f64(next(4)) / 4 : f64(next(1000)) / 1000; };
+            const f64 fromX = f64(next(900)) - 90 + fraction();
+            const f64 fromY = f64(next(700)) - 90 + fraction();
             const i32 far = next(8) == 0 ? 300 : 24; // now and then a move of more than 100 steps
-            const f64 toX = fromX + f64(next(2 * far)) - far + f64(next(1000)) / 1000;
-            const f64 toY = fromY + f64(next(2 * far)) - far + f64(next(1000)) / 1000;
+            const f64 toX = fromX + f64(next(2 * far)) - far + fraction();
+            const f64 toY = fromY + f64(next(2 * far)) - far + fraction();
             const i32 w = 1 + i32(next(80)), h = 1 + i32(next(80));
-            if (kind == 0)
+            if (kind == 0 || kind == 3)
                 MoveBoxThroughTiles(fromX, fromY, w, h, toX, toY);
             else
                 MovePlayerThroughTiles(fromX, fromY, w, h, toX, toY);
@@ -179,8 +183,9 @@ TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
     }
     g_blockLootRequests.clear(); // what the crushing asked for is no test's business here
     g_effectRequests.clear();
-    const uint64_t expected[3] = {0xaf045186989fdcecull, 0xf86bfde336421e25ull, 0xd3c387a907ced8eeull};
-    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(sums[kind], expected[kind]) << "kind " << kind;
+    const uint64_t expected[KINDS] = {0xaf045186989fdcecull, 0xf86bfde336421e25ull, 0xd3c387a907ced8eeull,
+                                      0x4cf5f32d03abd3daull, 0x391e3f45862b75f1ull};
+    for (int kind = 0; kind < KINDS; ++kind) EXPECT_EQ(sums[kind], expected[kind]) << "kind " << kind;
 }
 
 // --- the crushing hero ------------------------------------------------------------------------------
