@@ -110,6 +110,18 @@ TEST(MoveBoxThroughTiles, OneWayFloorHoldsOnlyABoxWhoseBottomWasAtItsTop) {
     RunMoveCases(cases, std::size(cases));
 }
 
+// A point that falls exactly on a whole pixel is that pixel: from (0, 0) to (7, 41), n = 49 and
+// P7.x = 7 x 7 / 49 = 1 exactly, so the step from P6 (x 6/7) to P7 is the first to move right and
+// meets the wall at x = 1 + 31 = 32; the box stops at P6 = (42/49, 246/49) and slides down to y 41.
+// (7 x (1/49) is 0.9999999999999999: a step that multiplied by 1/n instead would go on to P7.)
+TEST(MoveBoxThroughTiles, APointOnAWholePixelIsTestedAtThatPixel) {
+    auto wall = [] { tile_area::FillColumn(1, SOLID); };
+    const MoveCase cases[] = {
+        {"P7.x = 1 exactly meets the wall at 32", wall, 0, 0, 32, 32, 7, 41, 42.0 / 49, 41, 0, 0, 0, 1},
+    };
+    RunMoveCases(cases, std::size(cases));
+}
+
 // A move is cut into at most 100 small steps and then one step straight to the destination.
 TEST(MoveBoxThroughTiles, LongMovesAreSampledOverTheirFirst100Steps) {
     auto wallAt = [](int column) { return [column] { tile_area::FillColumn(column, SOLID); }; };
