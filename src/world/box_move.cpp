@@ -117,21 +117,25 @@ EdgeFind SampleColumn(i32 x, i32 y0, i32 h, i32 tileH) {
 // and the new column along the old rows, each edge sampled once per cell and at its far corner.
 // Both edges are found whichever way the step goes and the direction only picks the flags: the
 // steps of a slanted move turn between the axes in no pattern a branch could guess.
-void TestStep(i32 x0, i32 y0, i32 x1, i32 y1, i32 w, i32 h, SideFlags& flags, EdgeMemo* rowMemo,
-              EdgeMemo* columnMemo) {
+// A path that keeps one axis never moves along it: `rows` and `columns` say which edges can meet
+// anything at all.
+void TestStep(i32 x0, i32 y0, i32 x1, i32 y1, i32 w, i32 h, SideFlags& flags, bool rows, bool columns,
+              EdgeMemo* rowMemo, EdgeMemo* columnMemo) {
     const i32 tileW = i32(g_tileWidth), tileH = i32(g_tileHeight);
-    const bool up = y1 < y0;
-    const bool down = y1 > y0;
-    // Moving up the top edge meets row y1, moving down the bottom edge meets row y1 + h - 1.
-    const i32 edgeY = up ? y1 : y1 + h - 1;
-    const EdgeFind row =
-        Remembered(rowMemo, x0, x0 + w - 1, edgeY, [&] { return SampleRow(x0, w, edgeY, tileW); });
-    // A one-way floor holds a box whose bottom was at the cell row's top edge or one pixel below.
-    const i32 bottomInRow = tileH == 32 ? (y0 + h) % 32 : (y0 + h) % tileH;
-    const bool onOneWayEdge = bottomInRow == 0 || bottomInRow == 1;
-    flags.ceiling |= u8(up && row.blocks);
-    flags.floor |= u8(down && (row.blocks || (onOneWayEdge && row.oneWay)));
-
+    if (rows) {
+        const bool up = y1 < y0;
+        const bool down = y1 > y0;
+        // Moving up the top edge meets row y1, moving down the bottom edge meets row y1 + h - 1.
+        const i32 edgeY = up ? y1 : y1 + h - 1;
+        const EdgeFind row =
+            Remembered(rowMemo, x0, x0 + w - 1, edgeY, [&] { return SampleRow(x0, w, edgeY, tileW); });
+        // A one-way floor holds a box whose bottom was at the cell row's top edge or one pixel below.
+        const i32 bottomInRow = tileH == 32 ? (y0 + h) % 32 : (y0 + h) % tileH;
+        const bool onOneWayEdge = bottomInRow == 0 || bottomInRow == 1;
+        flags.ceiling |= u8(up && row.blocks);
+        flags.floor |= u8(down && (row.blocks || (onOneWayEdge && row.oneWay)));
+    }
+    if (!columns) return;
     const i32 edgeX = x1 < x0 ? x1 : x1 + w - 1;
     const EdgeFind column =
         Remembered(columnMemo, edgeX, y0, y0 + h - 1, [&] { return SampleColumn(edgeX, y0, h, tileH); });
@@ -155,14 +159,16 @@ i32 RunSteps(MovePath& path, i32 w, i32 h, Breaking breaking, SideFlags& flags) 
     // The crushing hero changes cells as he goes: nothing is remembered then.
     const bool remember = !crushing && g_tileWidth == 32 && g_tileHeight == 32;
     EdgeMemo rowMemo, columnMemo;
+    // Every point of a path with the same start and end y has that y, and likewise for x.
+    const bool rows = path.toY != path.fromY, columns = path.toX != path.fromX;
     for (i32 k = 0; k <= path.lastStep; ++k) {
         const MovePoint& p = path.points[k];
         const MovePoint& q = path.Next(k);
         // The crushing hero smashes the blocks around the point the step leads to first, so that
         // the step test already finds them gone.
         if (crushing) SmashBlocksAroundBox(q.x, q.y, w, h, !spareBelow);
-        TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags, remember ? &rowMemo : nullptr,
-                 remember ? &columnMemo : nullptr);
+        TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags, rows, columns,
+                 remember ? &rowMemo : nullptr, remember ? &columnMemo : nullptr);
         if (flags.Any()) return k;
     }
     return -1;
