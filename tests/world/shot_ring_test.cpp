@@ -256,6 +256,30 @@ TEST_F(ShotRing, OneShotHitsAnActorOnceUntilSomethingElseHitsIt) {
     EXPECT_EQ(TestActor::s_hits.size(), 4u);
 }
 
+// The actors after one that answers a hit are seen as that answer left them: one it moved onto the
+// shot is hit, one it moved away is not, one it brought to life in a later slot is hit, and one it
+// removed is not, all in the same pass of the same shot, in table order.
+TEST_F(ShotRing, AnActorsAnswerChangesWhatTheRestOfTheShotsPassMeets) {
+    PutActor(3, 296, 196);
+    TestActor* far = PutActor(7, 600, 400);
+    TestActor* near = PutActor(9, 290, 190);
+    PutActor(11, 300, 200);
+    const int slot = Fire(300, 200, 1);
+    ShotIn(slot)->pierces = true;
+    TestActor::s_onHit = [&](TestActor& a) {
+        if (a.spawnSlot != 3) return;
+        far->x = 298;
+        far->y = 198;
+        near->x = 700;
+        FreeSpawnEntry(11);
+        PutActor(120, 302, 202);
+    };
+    ResolveShotHits();
+    std::vector<int> hit;
+    for (const objects::HitCall& c : TestActor::s_hits) hit.push_back(c.slot);
+    EXPECT_EQ(hit, (std::vector<int>{3, 7, 120}));
+}
+
 TEST_F(ShotRing, EnemyShotsStopOnPlatformsAndPassThroughCreatures) {
     PutActor(3, 280, 180, CONTACT_ENEMY);
     PutActor(4, 290, 190, CONTACT_PLATFORM);
