@@ -44,6 +44,12 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
     const int right = rect.right > dst->width ? dst->width : rect.right;
     const int bottom = rect.bottom > dst->height ? dst->height : rect.bottom;
     if (right <= left || bottom <= top) return;
+    if (value == 0 && left == 0 && right == dst->width && dst->pitch == dst->width * 2) {
+        // Whole rows that lie end to end, as the clear of every pass: one fill, which the library
+        // does faster than a fill per row.
+        std::memset(SysSurfaceRow(dst, top), 0, size_t(bottom - top) * size_t(dst->pitch));
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
         uint16_t* row = SysSurfaceRow(dst, y);
         if (value == 0) {

@@ -160,6 +160,30 @@ TEST(Blit, TileSizedKeyedBlitsAtEveryTargetColumn) {
     }
 }
 
+// A fill, of whole rows or of part of them, clipped to the surface, sets exactly its pixels.
+TEST(Fill, SetsExactlyTheRectangleClippedToTheSurface) {
+    Surface target(40, 12);
+    const struct {
+        SysRect r;
+        uint16_t value;
+    } cases[] = {
+        {{0, 0, 40, 12}, 0},   {{0, 3, 40, 7}, 0},      {{-5, 2, 45, 5}, 0}, {{0, 0, 39, 12}, 0},
+        {{1, 0, 40, 12}, 0},   {{0, 4, 40, 9}, 0x1234}, {{7, 2, 19, 11}, 0}, {{-3, -3, 50, 50}, 0xFFFF},
+        {{10, 10, 10, 12}, 0}, {{50, 0, 60, 12}, 0},
+    };
+    for (const auto& c : cases) {
+        PaintTarget(target);
+        std::vector<uint16_t> expected = Pixels(target);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (x >= c.r.left && x < c.r.right && y >= c.r.top && y < c.r.bottom)
+                    expected[size_t(y * 40 + x)] = c.value;
+        SysFillRect(target.s, c.r, c.value);
+        EXPECT_EQ(Pixels(target), expected)
+            << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+    }
+}
+
 // A source without a colour key copies every pixel even when asked for the key.
 TEST(Blit, APictureWithoutAKeyCopiesItsKeyValuedPixels) {
     Surface picture(40, 8);
