@@ -32,14 +32,6 @@ u8 IsSwitchOrTimedBlockOpen(i32 code) {
     }
 }
 
-u8 IsOneWayTile(i32 code) {
-    return code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST ? 1 : 0;
-}
-
-u8 IsBreakableTile(i32 code) {
-    return code >= TILE_BREAKABLE_FIRST && code <= TILE_BREAKABLE_LAST ? 1 : 0;
-}
-
 i32 GetConveyorSpeed(i32 code) {
     if (code >= 170 && code <= 172) return -90;
     if (code >= 173 && code <= 175) return 90;

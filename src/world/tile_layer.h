@@ -53,8 +53,12 @@ inline u8 IsPassableTile(i32 code) {
     if (code >= TILE_SWITCH_ON && code <= TILE_TIMED_LAST) return IsSwitchOrTimedBlockOpen(code);
     return code <= TILE_ONE_WAY_LAST || code == TILE_OUTSIDE ? 1 : 0;
 }
-u8 IsOneWayTile(i32 code);
-u8 IsBreakableTile(i32 code);
+inline u8 IsOneWayTile(i32 code) {
+    return code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST ? 1 : 0;
+}
+inline u8 IsBreakableTile(i32 code) {
+    return code >= TILE_BREAKABLE_FIRST && code <= TILE_BREAKABLE_LAST ? 1 : 0;
+}
 // Belt speed in pixels per second, negative to the left; 0 for every code that is no belt.
 i32 GetConveyorSpeed(i32 code);
 // Factors of the hero's ground acceleration and braking: below 1 on ice.
