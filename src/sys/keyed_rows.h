@@ -1,7 +1,8 @@
-// The colour-keyed row copies behind SysBlit: a portable one and, on x86, two that use the widest
-// vectors the processor has. Each copies `rows` rows of `width` pixels and leaves every target pixel
-// whose source pixel has the key value as it was. SysBlit picks the best one once; tests run each
-// against the others.
+// The colour-keyed row copies behind SysBlit: the portable one, compiled for the build's own target,
+// and on x86 the same compiled for AVX2 and one with the 16-bit masked stores of AVX-512. Each copies
+// `rows` rows of `width` pixels and leaves every target pixel whose source pixel has the key value as
+// it was. SysBlit picks the widest the processor has, once; the tests run every one this processor
+// has against the plain rule.
 #pragma once
 #include <cstdint>
 
