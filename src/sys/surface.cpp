@@ -61,9 +61,9 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
 }
 
 // Keyed rows. The portable copy is a select, source or target pixel, that the compiler vectorises:
-// rows of a tile's width whole, other rows in steps of 16 pixels with a last step that overlaps the
-// one before it (selecting a pixel twice leaves it the same), narrow rows in steps of 8 or pixel by
-// pixel. The same code is compiled again for AVX2. Where the processor has 16-bit masked stores
+// rows of a tile's width whole (a whole tile unrolled), other rows in steps of 16 pixels with a last step
+// that overlaps the one before it (selecting a pixel twice leaves it the same), narrow rows in steps of 8 or
+// pixel by pixel. The same code is compiled again for AVX2. Where the processor has 16-bit masked stores
 // (AVX-512), each step of 32 pixels writes just its pixels that are not the key and the end of a row
 // is one more step under a mask, so the target is never read.
 template <int N>
@@ -76,6 +76,11 @@ static inline __attribute__((always_inline)) void
 SelectRows(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int rows, uint16_t key) {
     auto d = [&](int row) { return reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch); };
     auto s = [&](int row) { return reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch); };
+    if (width == 32 && rows == 32) {
+        // A whole tile, unrolled whole.
+        _Pragma("GCC unroll 32") for (int row = 0; row < 32; ++row) SelectRun<32>(d(row), s(row), key);
+        return;
+    }
     if (width == 32) {
         _Pragma("GCC unroll 4") for (int row = 0; row < rows; ++row) SelectRun<32>(d(row), s(row), key);
         return;
