@@ -1,13 +1,15 @@
-// The colour-keyed row copies behind SysBlit: the portable one, compiled for the build's own target,
-// and on x86 the same compiled for AVX2 and one with the 16-bit masked stores of AVX-512. Each copies
-// `rows` rows of `width` pixels and leaves every target pixel whose source pixel has the key value as
-// it was. SysBlit picks the widest the processor has, once; the tests run every one this processor
-// has against the plain rule.
+// The row copies behind SysBlit: the portable ones, compiled for the build's own target, and on x86
+// the same compiled for AVX2 and a keyed one with the masked stores of AVX-512. A keyed copy copies `rows`
+// rows of `width` pixels and leaves every target pixel whose source pixel has the key value as it
+// was; a plain copy copies them all. SysBlit picks the widest the processor has, once; the tests draw
+// with every kind this processor has.
 #pragma once
 #include <cstdint>
 
 using SysKeyedRowsFunction = void (*)(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width,
                                       int rows, uint16_t key);
+using SysPlainRowsFunction = void (*)(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width,
+                                      int rows);
 
 enum SysKeyedRowsKind {
     SYS_KEYED_ROWS_PORTABLE,
@@ -16,5 +18,16 @@ enum SysKeyedRowsKind {
     SYS_KEYED_ROWS_KINDS
 };
 
-// The copy of that kind, or null where this build or processor has none.
-SysKeyedRowsFunction SysKeyedRows(SysKeyedRowsKind kind);
+// A kind's keyed copy and its plain copy, for the blocks of a picture that hold no key pixel; a kind
+// whose keyed copy costs no more than a plain one has none, and SysBlit keys every block then.
+struct SysRowCopies {
+    SysKeyedRowsFunction keyed = nullptr;
+    SysPlainRowsFunction plain = nullptr;
+};
+
+// The copies of that kind, or none where this build or processor lacks them.
+SysRowCopies SysRowCopiesOf(SysKeyedRowsKind kind);
+// SysBlit draws with the copies of that kind from now on (false, and no change, where there are
+// none), or again with the widest: for the tests, which draw with each.
+bool SysUseRowCopies(SysKeyedRowsKind kind);
+void SysUseWidestRowCopies();

@@ -1,5 +1,6 @@
 #include "sys/surface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -33,6 +34,7 @@ SysSurface* SysCreateSurface(int width, int height) {
 
 void SysFreeSurface(SysSurface* surface) {
     if (!surface) return;
+    delete[] surface->blockKinds;
     ::operator delete[](surface->pixels, std::align_val_t(64));
     delete surface;
 }
@@ -60,12 +62,13 @@ void SysFillRect(SysSurface* dst, const SysRect& rect, uint16_t value) {
     }
 }
 
-// Keyed rows. The portable copy is a select, source or target pixel, that the compiler vectorises:
-// rows of a tile's width whole (a whole tile unrolled), other rows in steps of 16 pixels with a last step
-// that overlaps the one before it (selecting a pixel twice leaves it the same), narrow rows in steps of 8 or
-// pixel by pixel. The same code is compiled again for AVX2. Where the processor has 16-bit masked stores
-// (AVX-512), each step of 32 pixels writes just its pixels that are not the key and the end of a row
-// is one more step under a mask, so the target is never read.
+// Row copies, keyed and plain. The portable keyed copy is a select, source or target pixel, that the
+// compiler vectorises: rows of a tile's width whole (a whole tile unrolled), other rows in steps of
+// 16 pixels with a last step that overlaps the one before it (selecting a pixel twice leaves it the
+// same), narrow rows in steps of 8 or pixel by pixel; the plain copy moves rows whole. Both are
+// compiled again for AVX2. Where the processor has 16-bit masked stores (AVX-512), each keyed step
+// of 32 pixels writes just its pixels that are not the key and the end of a row is one more step
+// under a mask, so the target is never read.
 template <int N>
 static inline __attribute__((always_inline)) void SelectRun(uint16_t* __restrict d,
                                                             const uint16_t* __restrict s, uint16_t key) {
@@ -101,9 +104,35 @@ SelectRows(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int wid
     }
 }
 
+// Rows copied whole; those of other widths than a tile's without a call of the library, unless they
+// are wide.
+static inline __attribute__((always_inline)) void CopyRows(uint8_t* dst, int dstPitch, const uint8_t* src,
+                                                           int srcPitch, int width, int rows) {
+    auto d = [&](int row) { return reinterpret_cast<uint16_t*>(dst + ptrdiff_t(row) * dstPitch); };
+    auto s = [&](int row) { return reinterpret_cast<const uint16_t*>(src + ptrdiff_t(row) * srcPitch); };
+    if (width == 32) {
+        for (int row = 0; row < rows; ++row) std::memcpy(d(row), s(row), 64);
+        return;
+    }
+    if (width >= 128) {
+        for (int row = 0; row < rows; ++row) std::memcpy(d(row), s(row), size_t(width) * 2);
+        return;
+    }
+    for (int row = 0; row < rows; ++row) {
+        uint16_t* __restrict to = d(row);
+        const uint16_t* __restrict from = s(row);
+        for (int i = 0; i < width; ++i) to[i] = from[i];
+    }
+}
+
 static void KeyedRowsPortable(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width,
                               int rows, uint16_t key) {
     SelectRows(dst, dstPitch, src, srcPitch, width, rows, key);
+}
+
+static void PlainRowsPortable(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width,
+                              int rows) {
+    CopyRows(dst, dstPitch, src, srcPitch, width, rows);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -112,6 +141,11 @@ static void KeyedRowsPortable(uint8_t* dst, int dstPitch, const uint8_t* src, in
 __attribute__((target("avx2"))) static void KeyedRowsAvx2(uint8_t* dst, int dstPitch, const uint8_t* src,
                                                           int srcPitch, int width, int rows, uint16_t key) {
     SelectRows(dst, dstPitch, src, srcPitch, width, rows, key);
+}
+
+__attribute__((target("avx2"))) static void PlainRowsAvx2(uint8_t* dst, int dstPitch, const uint8_t* src,
+                                                          int srcPitch, int width, int rows) {
+    CopyRows(dst, dstPitch, src, srcPitch, width, rows);
 }
 
 __attribute__((target("avx512bw,avx512vl"))) static void KeyedRowsAvx512(uint8_t* dst, int dstPitch,
@@ -136,24 +170,102 @@ __attribute__((target("avx512bw,avx512vl"))) static void KeyedRowsAvx512(uint8_t
 }
 #endif
 
-SysKeyedRowsFunction SysKeyedRows(SysKeyedRowsKind kind) {
+SysRowCopies SysRowCopiesOf(SysKeyedRowsKind kind) {
 #ifdef GAME_X86_KEYED_ROWS
     __builtin_cpu_init(); // this may run before main, perhaps before the library's own start-up
-    if (kind == SYS_KEYED_ROWS_AVX512)
-        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") ? KeyedRowsAvx512
-                                                                                        : nullptr;
-    if (kind == SYS_KEYED_ROWS_AVX2) return __builtin_cpu_supports("avx2") ? KeyedRowsAvx2 : nullptr;
+    if (kind == SYS_KEYED_ROWS_AVX512) {
+        if (!__builtin_cpu_supports("avx512bw") || !__builtin_cpu_supports("avx512vl")) return {};
+        // A masked store costs what a plain one does: the blocks of a picture need not be told apart.
+        return {KeyedRowsAvx512, nullptr};
+    }
+    if (kind == SYS_KEYED_ROWS_AVX2) {
+        if (!__builtin_cpu_supports("avx2")) return {};
+        return {KeyedRowsAvx2, PlainRowsAvx2};
+    }
 #endif
-    return kind == SYS_KEYED_ROWS_PORTABLE ? KeyedRowsPortable : nullptr;
+    if (kind == SYS_KEYED_ROWS_PORTABLE) return {KeyedRowsPortable, PlainRowsPortable};
+    return {};
 }
 
-// The widest copy this processor has.
-static SysKeyedRowsFunction PickKeyedRows() {
+// The widest copies this processor has.
+static SysRowCopies WidestRowCopies() {
     for (int kind = SYS_KEYED_ROWS_KINDS - 1;; --kind)
-        if (SysKeyedRowsFunction f = SysKeyedRows(SysKeyedRowsKind(kind))) return f;
+        if (const SysRowCopies copies = SysRowCopiesOf(SysKeyedRowsKind(kind)); copies.keyed) return copies;
 }
 
-static const SysKeyedRowsFunction s_blitRowsKeyed = PickKeyedRows();
+static SysRowCopies s_rows = WidestRowCopies();
+
+bool SysUseRowCopies(SysKeyedRowsKind kind) {
+    const SysRowCopies copies = SysRowCopiesOf(kind);
+    if (!copies.keyed) return false;
+    s_rows = copies;
+    return true;
+}
+
+void SysUseWidestRowCopies() {
+    s_rows = WidestRowCopies();
+}
+
+// The blocks of a picture: 32 x 32 pixels from the top-left, those at the right and bottom edges
+// cut by the picture's size. A tile of the chip sets is one block.
+enum BlockKind : uint8_t { BLOCK_MIXED, BLOCK_OPAQUE, BLOCK_CLEAR };
+constexpr int BLOCK = 32;
+
+static int BlockColumns(const SysSurface* s) {
+    return (s->width + BLOCK - 1) / BLOCK;
+}
+
+// Looks at every pixel once; false when there was no room to keep the answer.
+static bool LearnBlockKinds(SysSurface* s) {
+    const int columns = BlockColumns(s), rows = (s->height + BLOCK - 1) / BLOCK;
+    if (!s->blockKinds) s->blockKinds = new (std::nothrow) uint8_t[size_t(columns) * size_t(rows)];
+    if (!s->blockKinds) return false;
+    const SysSurface* picture = s;
+    for (int by = 0; by < rows; ++by) {
+        for (int bx = 0; bx < columns; ++bx) {
+            const int left = bx * BLOCK, right = std::min(left + BLOCK, s->width);
+            const int top = by * BLOCK, bottom = std::min(top + BLOCK, s->height);
+            int keyed = 0;
+            for (int y = top; y < bottom; ++y) {
+                const uint16_t* row = SysSurfaceRow(picture, y);
+                for (int x = left; x < right; ++x) keyed += row[x] == s->colorKey;
+            }
+            const int all = (right - left) * (bottom - top);
+            s->blockKinds[by * columns + bx] = keyed == 0     ? BLOCK_OPAQUE
+                                               : keyed == all ? BLOCK_CLEAR
+                                                              : BLOCK_MIXED;
+        }
+    }
+    s->blockKindsKnown = true;
+    s->blockKindsKey = s->colorKey;
+    return true;
+}
+
+// The keyed blit, band of blocks by band: a run of blocks without the key is a plain copy, a run of
+// blocks of nothing but the key is passed over, the rest is keyed row by row. Every pixel ends as
+// the keyed rows would leave it.
+static void BlitKeyed(uint8_t* to, int dstPitch, const SysSurface* src, const SysRect& r) {
+    const int columns = BlockColumns(src);
+    for (int top = r.top; top < r.bottom;) {
+        const int band = top / BLOCK;
+        const int bottom = std::min(r.bottom, (band + 1) * BLOCK);
+        const uint8_t* kinds = src->blockKinds + band * columns;
+        for (int left = r.left; left < r.right;) {
+            const uint8_t kind = kinds[left / BLOCK];
+            int right = std::min(r.right, (left / BLOCK + 1) * BLOCK);
+            while (right < r.right && kinds[right / BLOCK] == kind) right = std::min(r.right, right + BLOCK);
+            uint8_t* d = to + ptrdiff_t(top - r.top) * dstPitch + ptrdiff_t(left - r.left) * 2;
+            const uint8_t* s = reinterpret_cast<const uint8_t*>(SysSurfaceRow(src, top) + left);
+            if (kind == BLOCK_OPAQUE) {
+                s_rows.plain(d, dstPitch, s, src->pitch, right - left, bottom - top);
+            } else if (kind == BLOCK_MIXED) {
+                s_rows.keyed(d, dstPitch, s, src->pitch, right - left, bottom - top, src->colorKey);
+            }
+            left = right;
+        }
+        top = bottom;
+    }
+}
 
 bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, bool useColorKey) {
     const bool ok = dst && src && r.left >= 0 && r.top >= 0 && r.right <= src->width &&
@@ -164,13 +276,21 @@ bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, b
     const int width = r.right - r.left;
     const int rows = r.bottom - r.top;
     if (useColorKey && src->hasColorKey) {
-        s_blitRowsKeyed(reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x), dst->pitch,
-                        reinterpret_cast<const uint8_t*>(SysSurfaceRow(src, r.top) + r.left), src->pitch,
-                        width, rows, src->colorKey);
+        uint8_t* to = reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x);
+        const SysSurface* picture = src;
+        if (s_rows.plain &&
+            ((src->blockKindsKnown && src->blockKindsKey == src->colorKey) || LearnBlockKinds(src))) {
+            BlitKeyed(to, dst->pitch, picture, r);
+        } else {
+            s_rows.keyed(to, dst->pitch,
+                         reinterpret_cast<const uint8_t*>(SysSurfaceRow(picture, r.top) + r.left), src->pitch,
+                         width, rows, src->colorKey);
+        }
         return true;
     }
+    const SysSurface* from = src;
     for (int row = 0; row < rows; ++row)
-        std::memcpy(SysSurfaceRow(dst, y + row) + x, SysSurfaceRow(src, r.top + row) + r.left,
+        std::memcpy(SysSurfaceRow(dst, y + row) + x, SysSurfaceRow(from, r.top + row) + r.left,
                     size_t(width) * 2);
     return true;
 }

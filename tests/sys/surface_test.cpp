@@ -14,9 +14,10 @@ namespace {
 constexpr uint16_t KEY = 0x0011; // RGB(0, 0, 143)
 
 // How the key pixels of a source are laid out: none, all, runs of several lengths, lone pixels,
-// scattered as by a generator, or scattered over the odd rows only (a rectangle from an even row
-// starts with opaque rows and meets key pixels further down).
-enum class KeyPattern { NONE, ALL, RUNS, ALTERNATE, SCATTERED, ODD_ROWS };
+// scattered as by a generator, scattered over the odd rows only (a rectangle from an even row
+// starts with opaque rows and meets key pixels further down), or by blocks of 32 x 32 pixels from
+// the top-left, each wholly opaque, wholly the key or scattered (as the blocks of a chip set).
+enum class KeyPattern { NONE, ALL, RUNS, ALTERNATE, SCATTERED, ODD_ROWS, BY_BLOCK };
 
 struct Surface {
     SysSurface* s;
@@ -25,6 +26,8 @@ struct Surface {
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     uint16_t& At(int x, int y) { return SysSurfaceRow(s, y)[x]; }
+    // Reads without handing out the row for writing.
+    uint16_t Value(int x, int y) const { return SysSurfaceRow(static_cast<const SysSurface*>(s), y)[x]; }
 };
 
 void Paint(Surface& picture, KeyPattern pattern, uint32_t seed) {
@@ -40,6 +43,11 @@ void Paint(Surface& picture, KeyPattern pattern, uint32_t seed) {
             case KeyPattern::ALTERNATE: key = (x + y) % 2 == 0; break;
             case KeyPattern::SCATTERED: key = (r >> 16) % 3 == 0; break;
             case KeyPattern::ODD_ROWS: key = y % 2 == 1 && (r >> 16) % 3 == 0; break;
+            case KeyPattern::BY_BLOCK: {
+                const int block = (x / 32 * 7 + y / 32 * 5 + int(seed)) % 3;
+                key = block == 1 || (block == 2 && (r >> 16) % 4 == 0);
+                break;
+            }
             }
             // A pixel that is not the key never takes its value, even where the pattern leaves it.
             const uint16_t value = uint16_t(r >> 12) == KEY ? 0x0012 : uint16_t(r >> 12);
@@ -80,44 +88,39 @@ std::vector<uint16_t> Pixels(Surface& target) {
     return out;
 }
 
-// Draws through SysBlit, or through one keyed row copy directly.
-struct Drawer {
-    SysKeyedRowsFunction rows = nullptr; // null: SysBlit
-    void operator()(Surface& target, int x, int y, Surface& picture, const SysRect& r, bool keyed) const {
-        if (!rows || !keyed) {
-            ASSERT_TRUE(SysBlit(target.s, x, y, picture.s, r, keyed));
-            return;
-        }
-        rows(reinterpret_cast<uint8_t*>(&target.At(x, y)), target.s->pitch,
-             reinterpret_cast<const uint8_t*>(&picture.At(r.left, r.top)), picture.s->pitch, r.right - r.left,
-             r.bottom - r.top, KEY);
+// The kinds of row copies this processor has, for SysBlit to draw with each in turn; it draws with
+// the widest again when the test is over.
+struct EachRowCopies {
+    std::vector<SysKeyedRowsKind> kinds;
+    EachRowCopies() {
+        for (int kind = 0; kind < SYS_KEYED_ROWS_KINDS; ++kind)
+            if (SysRowCopiesOf(SysKeyedRowsKind(kind)).keyed) kinds.push_back(SysKeyedRowsKind(kind));
     }
+    ~EachRowCopies() { SysUseWidestRowCopies(); }
+    EachRowCopies(const EachRowCopies&) = delete;
+    EachRowCopies& operator=(const EachRowCopies&) = delete;
 };
 
-// SysBlit, then the portable copy and each wide one this processor has.
-std::vector<Drawer> Drawers() {
-    std::vector<Drawer> drawers{Drawer{}};
-    for (int kind = 0; kind < SYS_KEYED_ROWS_KINDS; ++kind)
-        if (SysKeyedRowsFunction rows = SysKeyedRows(SysKeyedRowsKind(kind))) drawers.push_back(Drawer{rows});
-    return drawers;
-}
+constexpr KeyPattern ALL_PATTERNS[] = {KeyPattern::NONE,      KeyPattern::ALL,       KeyPattern::RUNS,
+                                       KeyPattern::ALTERNATE, KeyPattern::SCATTERED, KeyPattern::ODD_ROWS,
+                                       KeyPattern::BY_BLOCK};
 
 } // namespace
 
 // Every width from 1 to 80 (past two vector widths and a tile), source and target column offsets
 // within a cache line's worth of pixels and the picture's last pixels, several heights, each key
-// layout, keyed and plain: every
-// pixel of the target as the plain rule has it, through SysBlit and through each row copy.
+// layout, keyed and plain, with the row copies of every kind this processor has: every pixel of the
+// target as the plain rule has it.
 TEST(Blit, EveryWidthAndAlignmentDrawsExactlyTheNonKeyPixels) {
-    ASSERT_GE(Drawers().size(), 2u); // the portable copy is always there
+    const EachRowCopies each;
+    ASSERT_FALSE(each.kinds.empty()); // the portable copies are always there
     Surface picture(128, 40);
     Surface target(104, 44);
-    for (const Drawer& draw : Drawers()) {
-        for (KeyPattern pattern : {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::ALTERNATE,
-                                   KeyPattern::SCATTERED, KeyPattern::ODD_ROWS}) {
+    for (SysKeyedRowsKind kind : each.kinds) {
+        ASSERT_TRUE(SysUseRowCopies(kind));
+        for (KeyPattern pattern : ALL_PATTERNS) {
             Paint(picture, pattern, 7);
             for (bool keyed : {true, false}) {
-                if (draw.rows && !keyed) continue; // the row copies are the keyed blit's
                 for (int width = 1; width <= 80; ++width) {
                     for (int offset = 0; offset <= 32; offset += width % 3 == 0 ? 1 : 4) {
                         const int height = 1 + (width + offset) % 37;
@@ -130,10 +133,10 @@ TEST(Blit, EveryWidthAndAlignmentDrawsExactlyTheNonKeyPixels) {
                         const int x = (offset * 5 + width) % 24, y = (width + offset) % 8;
                         PaintTarget(target);
                         const std::vector<uint16_t> expected = Expected(target, picture, r, x, y, keyed);
-                        draw(target, x, y, picture, r, keyed);
+                        ASSERT_TRUE(SysBlit(target.s, x, y, picture.s, r, keyed));
                         ASSERT_EQ(Pixels(target), expected)
-                            << (draw.rows ? "row copy" : "SysBlit") << ", pattern " << int(pattern)
-                            << ", keyed " << keyed << ", width " << width << ", offset " << offset;
+                            << "kind " << kind << ", pattern " << int(pattern) << ", keyed " << keyed
+                            << ", width " << width << ", offset " << offset;
                     }
                 }
             }
@@ -141,20 +144,23 @@ TEST(Blit, EveryWidthAndAlignmentDrawsExactlyTheNonKeyPixels) {
     }
 }
 
-// The tile-sized blit the drawing does most, at every target column of a cache line.
+// The tile-sized blit the drawing does most, at every target column of a cache line, with the row
+// copies of every kind.
 TEST(Blit, TileSizedKeyedBlitsAtEveryTargetColumn) {
+    const EachRowCopies each;
     Surface picture(512, 64);
     Surface target(640, 80);
-    for (const Drawer& draw : Drawers()) {
-        for (KeyPattern pattern :
-             {KeyPattern::NONE, KeyPattern::ALL, KeyPattern::RUNS, KeyPattern::SCATTERED}) {
+    for (SysKeyedRowsKind kind : each.kinds) {
+        ASSERT_TRUE(SysUseRowCopies(kind));
+        for (KeyPattern pattern : ALL_PATTERNS) {
             Paint(picture, pattern, 99);
             for (int x = 0; x < 40; ++x) {
                 const SysRect r{32 * (x % 16), 32 * (x % 2), 32 * (x % 16) + 32, 32 * (x % 2) + 32};
                 PaintTarget(target);
                 const std::vector<uint16_t> expected = Expected(target, picture, r, x, 3 + x % 5, true);
-                draw(target, x, 3 + x % 5, picture, r, true);
-                ASSERT_EQ(Pixels(target), expected) << "pattern " << int(pattern) << " x " << x;
+                ASSERT_TRUE(SysBlit(target.s, x, 3 + x % 5, picture.s, r, true));
+                ASSERT_EQ(Pixels(target), expected)
+                    << "kind " << kind << ", pattern " << int(pattern) << " x " << x;
             }
         }
     }
@@ -181,6 +187,56 @@ TEST(Fill, SetsExactlyTheRectangleClippedToTheSurface) {
         SysFillRect(target.s, c.r, c.value);
         EXPECT_EQ(Pixels(target), expected)
             << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+    }
+}
+
+// A keyed blit learns which blocks of a picture hold the key; whatever changes the picture after
+// a draw, its rows written, a fill, a blit into it or another key value, the next draw shows the
+// picture as it is now.
+TEST(Blit, APictureChangedAfterADrawIsDrawnAsItIsNow) {
+    const SysRect tile{32, 0, 64, 32};
+    struct Change {
+        const char* what;
+        void (*change)(Surface& picture);
+    } changes[] = {
+        {"rows written", [](Surface& p) { Paint(p, KeyPattern::SCATTERED, 11); }},
+        {"a fill of the key",
+         [](Surface& p) {
+             SysFillRect(p.s, SysRect{40, 3, 50, 20}, KEY);
+         }},
+        {"a fill of a colour",
+         [](Surface& p) {
+             SysFillRect(p.s, SysRect{0, 0, 128, 40}, 0x1234);
+         }},
+        {"a blit into it",
+         [](Surface& p) {
+             Surface other(128, 40);
+             Paint(other, KeyPattern::RUNS, 5);
+             other.s->hasColorKey = false;
+             SysBlit(p.s, 0, 0, other.s, SysRect{0, 0, 128, 40}, false);
+         }},
+        {"another key value", [](Surface& p) { p.s->colorKey = p.Value(40, 7); }},
+    };
+    for (KeyPattern first : {KeyPattern::NONE, KeyPattern::ALL}) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.what);
+            Surface picture(128, 40);
+            Surface target(64, 48);
+            Paint(picture, first, 3);
+            PaintTarget(target);
+            ASSERT_TRUE(SysBlit(target.s, 8, 4, picture.s, tile, true));
+            c.change(picture);
+            PaintTarget(target);
+            std::vector<uint16_t> expected = Pixels(target);
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const uint16_t p = picture.Value(32 + x, y);
+                    if (p != picture.s->colorKey) expected[size_t((4 + y) * 64 + 8 + x)] = p;
+                }
+            }
+            ASSERT_TRUE(SysBlit(target.s, 8, 4, picture.s, tile, true));
+            EXPECT_EQ(Pixels(target), expected);
+        }
     }
 }
 
