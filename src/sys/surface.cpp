@@ -278,13 +278,23 @@ bool SysBlit(SysSurface* dst, int x, int y, SysSurface* src, const SysRect& r, b
     if (useColorKey && src->hasColorKey) {
         uint8_t* to = reinterpret_cast<uint8_t*>(SysSurfaceRow(dst, y) + x);
         const SysSurface* picture = src;
-        if (s_rows.plain &&
-            ((src->blockKindsKnown && src->blockKindsKey == src->colorKey) || LearnBlockKinds(src))) {
+        const uint8_t* from = reinterpret_cast<const uint8_t*>(SysSurfaceRow(picture, r.top) + r.left);
+        if (!s_rows.plain ||
+            !((src->blockKindsKnown && src->blockKindsKey == src->colorKey) || LearnBlockKinds(src))) {
+            s_rows.keyed(to, dst->pitch, from, src->pitch, width, rows, src->colorKey);
+            return true;
+        }
+        // Within one block, as a tile or most sprites, the block's kind says it all.
+        const unsigned column = unsigned(r.left) / BLOCK, band = unsigned(r.top) / BLOCK;
+        if (unsigned(r.right - 1) / BLOCK != column || unsigned(r.bottom - 1) / BLOCK != band) {
             BlitKeyed(to, dst->pitch, picture, r);
-        } else {
-            s_rows.keyed(to, dst->pitch,
-                         reinterpret_cast<const uint8_t*>(SysSurfaceRow(picture, r.top) + r.left), src->pitch,
-                         width, rows, src->colorKey);
+            return true;
+        }
+        const uint8_t kind = src->blockKinds[band * unsigned(BlockColumns(src)) + column];
+        if (kind == BLOCK_OPAQUE) {
+            s_rows.plain(to, dst->pitch, from, src->pitch, width, rows);
+        } else if (kind == BLOCK_MIXED) {
+            s_rows.keyed(to, dst->pitch, from, src->pitch, width, rows, src->colorKey);
         }
         return true;
     }
