@@ -11,9 +11,16 @@ struct SysSurface {
     int width = 0;
     int height = 0;
     int pitch = 0;              // bytes per row
-    uint16_t* pixels = nullptr; // width x height RGB565 values, rows pitch bytes apart
+    uint16_t* pixels = nullptr; // width x height RGB565 values, rows pitch bytes apart; write them
+                                // only through SysSurfaceRow and the functions below
     bool hasColorKey = false;
     uint16_t colorKey = 0; // source pixels of this value are not drawn
+    // What each 32 x 32 block holds of the colour key (none, only it, some), for the keyed blits:
+    // learnt at the first keyed blit from the surface, forgotten whenever a row is handed out for
+    // writing.
+    uint8_t* blockKinds = nullptr;
+    bool blockKindsKnown = false;
+    uint16_t blockKindsKey = 0;
 };
 
 // RGB565 of an 8-bit-per-channel colour, dropping the low bits.
@@ -25,8 +32,14 @@ SysSurface* SysCreateSurface(int width, int height); // cleared to 0; nullptr fo
 // The same with the pixels left as they are, for a caller that writes every one of them.
 SysSurface* SysCreateSurfaceForOverwrite(int width, int height);
 void SysFreeSurface(SysSurface* surface);
+// Row y, to write to (the keyed blits look at the surface's blocks again), or to read.
 inline uint16_t* SysSurfaceRow(SysSurface* s, int y) {
+    s->blockKindsKnown = false;
     return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+}
+inline const uint16_t* SysSurfaceRow(const SysSurface* s, int y) {
+    return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(s->pixels) +
+                                             std::ptrdiff_t(y) * s->pitch);
 }
 
 // Fills the rectangle (clipped to the surface) with the value.

@@ -22,10 +22,27 @@ struct MovePoint {
 };
 
 // The interpolation points of one sweep: P0 is the start, then up to 100 points towards the
-// destination, then the destination itself.
+// destination, then the destination itself. Points are worked out eight at a time as the steps reach
+// them, so that a sweep blocked early does not pay for the rest while the divisions of a batch still
+// run side by side.
 struct MovePath {
     MovePoint points[MAX_STEPS + 2];
+    f64 fromX = 0, fromY = 0, toX = 0, toY = 0;
+    i32 n = 0;
     i32 lastStep = 0; // steps 0 .. lastStep run, step k from points[k] to points[k + 1]
+    i32 known = 0;    // points 0 .. known are worked out
+
+    // Point k + 1, after every point before it.
+    const MovePoint& Next(i32 k) {
+        if (k + 1 > known) {
+            const i32 until = known + 8 < lastStep ? known + 8 : lastStep;
+            for (i32 j = known + 1; j <= until; ++j)
+                points[j] = {(toX - fromX) * j / n + fromX, (toY - fromY) * j / n + fromY};
+            known = until;
+            if (known == lastStep) points[++known] = {toX, toY};
+        }
+        return points[k + 1];
+    }
 };
 
 struct SideFlags {
@@ -38,50 +55,92 @@ bool BuildPath(f64 fromX, f64 fromY, f64 toX, f64 toY, MovePath& path) {
     const i32 fx = i32(fromX), fy = i32(fromY), tx = i32(toX), ty = i32(toY);
     if (fx == tx && fy == ty) return false;
     const i32 n = std::abs(fx - tx) + std::abs(fy - ty) + 1;
-    const i32 last = n < MAX_STEPS ? n : MAX_STEPS;
     path.points[0] = {fromX, fromY};
-    for (i32 k = 1; k <= last; ++k) {
-        path.points[k] = {(toX - fromX) * k / n + fromX, (toY - fromY) * k / n + fromY};
-    }
-    path.points[last + 1] = {toX, toY};
-    path.lastStep = last;
+    path.fromX = fromX;
+    path.fromY = fromY;
+    path.toX = toX;
+    path.toY = toY;
+    path.n = n;
+    path.lastStep = n < MAX_STEPS ? n : MAX_STEPS;
+    path.known = 0;
     return true;
 }
 
-bool Blocks(i32 x, i32 y) {
-    return IsPassableTile(GetTileAtPixel(x, y)) == 0;
+// What the samples of one edge found.
+struct EdgeFind {
+    bool blocks = false, oneWay = false;
+};
+
+// The cells that one edge's samples fell in last and what they held. A cell's answer cannot change
+// during a sweep that breaks nothing, and most steps of a sweep sample the same cells as the step
+// before, so those look at no cell. Kept only for the game's cells of 32 pixels and for edges right
+// of and below the area's origin, where a sample's cell is its coordinates shifted by 5.
+struct EdgeMemo {
+    i32 key[3] = {-1, -1, -1};
+    EdgeFind find;
+};
+
+// The edge's find, from the memo when its three coordinates lie in the cells it remembers.
+template <typename Sample> EdgeFind Remembered(EdgeMemo* memo, i32 a, i32 b, i32 c, Sample sample) {
+    if (!memo || a < 0 || b < 0 || c < 0) return sample();
+    if (memo->key[0] == a >> 5 && memo->key[1] == b >> 5 && memo->key[2] == c >> 5) return memo->find;
+    memo->key[0] = a >> 5;
+    memo->key[1] = b >> 5;
+    memo->key[2] = c >> 5;
+    memo->find = sample();
+    return memo->find;
+}
+
+// Row y at x0, x0 + 32, ... below x0 + w, then at the far corner x0 + w - 1.
+EdgeFind SampleRow(i32 x0, i32 w, i32 y, i32 tileW) {
+    EdgeFind f;
+    auto sample = [&](i32 x) {
+        const i32 code = GetTileAtPixel(x, y);
+        f.blocks |= IsPassableTile(code) == 0;
+        f.oneWay |= IsOneWayTile(code) != 0;
+    };
+    for (i32 x = x0; x < x0 + w; x += tileW) sample(x);
+    sample(x0 + w - 1);
+    return f;
+}
+
+// Column x at y0, y0 + 32, ... below y0 + h, then at the far corner y0 + h - 1.
+EdgeFind SampleColumn(i32 x, i32 y0, i32 h, i32 tileH) {
+    EdgeFind f;
+    auto sample = [&](i32 y) { f.blocks |= IsPassableTile(GetTileAtPixel(x, y)) == 0; };
+    for (i32 y = y0; y < y0 + h; y += tileH) sample(y);
+    sample(y0 + h - 1);
+    return f;
 }
 
 // Tests the leading edges of a step from (x0, y0) to (x1, y1): the new row along the old columns
 // and the new column along the old rows, each edge sampled once per cell and at its far corner.
-void TestStep(i32 x0, i32 y0, i32 x1, i32 y1, i32 w, i32 h, SideFlags& flags) {
+// Both edges are found whichever way the step goes and the direction only picks the flags: the
+// steps of a slanted move turn between the axes in no pattern a branch could guess.
+// A path that keeps one axis never moves along it: `rows` and `columns` say which edges can meet
+// anything at all.
+void TestStep(i32 x0, i32 y0, i32 x1, i32 y1, i32 w, i32 h, SideFlags& flags, bool rows, bool columns,
+              EdgeMemo* rowMemo, EdgeMemo* columnMemo) {
     const i32 tileW = i32(g_tileWidth), tileH = i32(g_tileHeight);
-    if (y1 < y0) {
-        auto testCeiling = [&](i32 x) {
-            if (Blocks(x, y1)) flags.ceiling = 1;
-        };
-        for (i32 x = x0; x < x0 + w; x += tileW) testCeiling(x);
-        testCeiling(x0 + w - 1);
-    } else if (y1 > y0) {
+    if (rows) {
+        const bool up = y1 < y0;
+        const bool down = y1 > y0;
+        // Moving up the top edge meets row y1, moving down the bottom edge meets row y1 + h - 1.
+        const i32 edgeY = up ? y1 : y1 + h - 1;
+        const EdgeFind row =
+            Remembered(rowMemo, x0, x0 + w - 1, edgeY, [&] { return SampleRow(x0, w, edgeY, tileW); });
         // A one-way floor holds a box whose bottom was at the cell row's top edge or one pixel below.
-        const i32 bottomInRow = (y0 + h) % tileH;
+        const i32 bottomInRow = tileH == 32 ? (y0 + h) % 32 : (y0 + h) % tileH;
         const bool onOneWayEdge = bottomInRow == 0 || bottomInRow == 1;
-        auto testFloor = [&](i32 x) {
-            const i32 code = GetTileAtPixel(x, y1 + h - 1);
-            if (!IsPassableTile(code) || (onOneWayEdge && IsOneWayTile(code))) flags.floor = 1;
-        };
-        for (i32 x = x0; x < x0 + w; x += tileW) testFloor(x);
-        testFloor(x0 + w - 1);
+        flags.ceiling |= u8(up && row.blocks);
+        flags.floor |= u8(down && (row.blocks || (onOneWayEdge && row.oneWay)));
     }
-    if (x1 != x0) {
-        const i32 edgeX = x1 < x0 ? x1 : x1 + w - 1;
-        u8& side = x1 < x0 ? flags.left : flags.right;
-        auto testWall = [&](i32 y) {
-            if (Blocks(edgeX, y)) side = 1;
-        };
-        for (i32 y = y0; y < y0 + h; y += tileH) testWall(y);
-        testWall(y0 + h - 1);
-    }
+    if (!columns) return;
+    const i32 edgeX = x1 < x0 ? x1 : x1 + w - 1;
+    const EdgeFind column =
+        Remembered(columnMemo, edgeX, y0, y0 + h - 1, [&] { return SampleColumn(edgeX, y0, h, tileH); });
+    flags.left |= u8(x1 < x0 && column.blocks);
+    flags.right |= u8(x1 > x0 && column.blocks);
 }
 
 enum class Breaking { NONE, MOVING_PASS, SLIDING_PASS };
@@ -94,16 +153,22 @@ bool SparesCellsBelow(Breaking breaking) {
 }
 
 // Runs the steps of a path up to the first one that sets a flag; returns its index, or -1.
-i32 RunSteps(const MovePath& path, i32 w, i32 h, Breaking breaking, SideFlags& flags) {
+i32 RunSteps(MovePath& path, i32 w, i32 h, Breaking breaking, SideFlags& flags) {
     const bool crushing = breaking != Breaking::NONE && g_crushMode == 1;
     const bool spareBelow = crushing && SparesCellsBelow(breaking);
+    // The crushing hero changes cells as he goes: nothing is remembered then.
+    const bool remember = !crushing && g_tileWidth == 32 && g_tileHeight == 32;
+    EdgeMemo rowMemo, columnMemo;
+    // Every point of a path with the same start and end y has that y, and likewise for x.
+    const bool rows = path.toY != path.fromY, columns = path.toX != path.fromX;
     for (i32 k = 0; k <= path.lastStep; ++k) {
         const MovePoint& p = path.points[k];
-        const MovePoint& q = path.points[k + 1];
+        const MovePoint& q = path.Next(k);
         // The crushing hero smashes the blocks around the point the step leads to first, so that
         // the step test already finds them gone.
         if (crushing) SmashBlocksAroundBox(q.x, q.y, w, h, !spareBelow);
-        TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags);
+        TestStep(i32(p.x), i32(p.y), i32(q.x), i32(q.y), w, h, flags, rows, columns,
+                 remember ? &rowMemo : nullptr, remember ? &columnMemo : nullptr);
         if (flags.Any()) return k;
     }
     return -1;

@@ -42,6 +42,7 @@ namespace {
 bool HeroBoxTouches(const PlayerHitBox& b, const Actor& a) {
     if (BoxesTouch(a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h)) return true;
     const i32 midY = b.y + b.h / 2;
+    if (!(a.y <= midY && midY <= a.y + a.h)) return false; // the middle row passes above or below
     for (i32 k = 1; k <= 4; ++k) {
         if (PointInBox(b.x + k * b.w / 5, midY, a.x, a.y, a.w, a.h)) return true;
     }

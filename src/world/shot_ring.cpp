@@ -102,12 +102,51 @@ bool HitHero(i32 i, Shot* s) {
     return holds;
 }
 
-void HitActors(i32 i, Shot* s) {
-    for (i32 j = 0; j < SPAWN_TABLE_SIZE; ++j) {
+// The boxes of the live actors in table order, gathered for a pass over the ring: each shot looks
+// through these side by side instead of through every actor object. Only an actor's or a shot's own
+// code can move, add or remove actors, so the boxes stay true until the next such call; after one
+// they are gathered again.
+struct ActorBoxes {
+    i32 count = 0;
+    bool stale = true;
+    i32 slot[SPAWN_TABLE_SIZE];
+    f64 x[SPAWN_TABLE_SIZE], y[SPAWN_TABLE_SIZE], w[SPAWN_TABLE_SIZE], h[SPAWN_TABLE_SIZE];
+
+    void Gather() {
+        count = 0;
+        for (i32 j = 0; j < SPAWN_TABLE_SIZE; ++j) {
+            const Actor* a = LiveActor(j);
+            if (!a) continue;
+            slot[count] = j;
+            x[count] = a->x;
+            y[count] = a->y;
+            w[count] = a->w;
+            h[count] = a->h;
+            ++count;
+        }
+        stale = false;
+    }
+};
+
+// Every live actor from spawn slot `from` on that the shot touches and that it did not hit last, in
+// table order, answers the hit; false when the shot lost its slot.
+void HitActors(i32 i, Shot* s, ActorBoxes& boxes) {
+    i32 from = 0;
+    while (from < SPAWN_TABLE_SIZE) {
+        if (boxes.stale) boxes.Gather();
+        i32 k = 0;
+        while (k < boxes.count && boxes.slot[k] < from) ++k;
+        const f64 sx = s->x, sy = s->y, sw = s->w, sh = s->h;
+        while (k < boxes.count && !BoxesTouch(boxes.x[k], boxes.y[k], boxes.w[k], boxes.h[k], sx, sy, sw, sh))
+            ++k;
+        if (k == boxes.count) return;
+        const i32 j = boxes.slot[k];
+        from = j + 1;
         Actor* a = LiveActor(j);
-        if (!a || a->lastHitter == i || !BoxesTouch(a->x, a->y, a->w, a->h, s->x, s->y, s->w, s->h)) continue;
+        if (!a || a->lastHitter == i) continue;
         // Written before the call, so that the actor can find the shot that hits it.
         a->lastHitter = i;
+        boxes.stale = true;
         const HitResult result =
             a->TakeHit(s->damage, s->owner == 1 ? HitSource(s->hitKind) : SOURCE_ENEMY_SHOT);
         if (g_shotRing[i].shot != s) return; // the answer replaced the shot
@@ -156,11 +195,14 @@ void UpdateShots() {
 
 void ResolveShotHits() {
     const ShotPass pass;
+    ActorBoxes boxes;
     for (i32 i = 0; i < SHOT_RING_SIZE; ++i) {
         Shot* s = g_shotRing[i].shot;
         if (!s) continue;
+        // Only a shot of the enemy's side meeting a hero who can be hit calls anybody's code here.
+        if (s->owner == 0 && g_invulnerable == 0) boxes.stale = true;
         if (!HitHero(i, s)) continue;
-        HitActors(i, s);
+        HitActors(i, s, boxes);
     }
 }
 

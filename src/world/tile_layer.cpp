@@ -19,40 +19,17 @@ i32 TruncatedPhase(f64 value, i32 period) {
     return phase;
 }
 
-i32 GetTileAtPixel(i32 x, i32 y) {
-    if (x < 0 || y < 0) return TILE_OUTSIDE;
-    // Column and row rather than pixel products, so that no size overflows; a cell beyond the
-    // layers answers like a cell beyond the area, whatever the map size says.
-    const i32 column = x / i32(g_tileWidth);
-    const i32 row = y / i32(g_tileHeight);
-    if (column >= LAYER_COLUMNS || row >= LAYER_ROWS) return TILE_OUTSIDE;
-    if (u32(column) >= g_mapWidth || u32(row) >= g_mapHeight) return TILE_OUTSIDE;
-    return g_tileLayer[column * LAYER_ROWS + row];
-}
-
-u8 IsPassableTile(i32 code) {
-    if (code == TILE_OUTSIDE) return 1;
+u8 IsSwitchOrTimedBlockOpen(i32 code) {
     if (code == TILE_SWITCH_ON) return g_switchState;
     if (code == TILE_SWITCH_OFF) return g_switchState == 0 ? 1 : 0;
-    if (code >= TILE_TIMED_FIRST && code <= TILE_TIMED_LAST) {
-        // Each timed block is open for half of a 336-tick cycle, the four codes a quarter apart.
-        const i32 t = TruncatedPhase(g_clockTicks, 336);
-        switch (code) {
-        case 178: return t >= 168 ? 1 : 0;
-        case 179: return t < 84 || t >= 252 ? 1 : 0;
-        case 180: return t < 168 ? 1 : 0;
-        default: return t >= 84 && t < 252 ? 1 : 0;
-        }
+    // Each timed block is open for half of a 336-tick cycle, the four codes a quarter apart.
+    const i32 t = TruncatedPhase(g_clockTicks, 336);
+    switch (code) {
+    case 178: return t >= 168 ? 1 : 0;
+    case 179: return t < 84 || t >= 252 ? 1 : 0;
+    case 180: return t < 168 ? 1 : 0;
+    default: return t >= 84 && t < 252 ? 1 : 0;
     }
-    return code <= TILE_ONE_WAY_LAST ? 1 : 0;
-}
-
-u8 IsOneWayTile(i32 code) {
-    return code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST ? 1 : 0;
-}
-
-u8 IsBreakableTile(i32 code) {
-    return code >= TILE_BREAKABLE_FIRST && code <= TILE_BREAKABLE_LAST ? 1 : 0;
 }
 
 i32 GetConveyorSpeed(i32 code) {

@@ -29,12 +29,36 @@ extern u32 g_tileHeight;
 extern u32 g_mapWidth; // used cells of the layers, from the top-left
 extern u32 g_mapHeight;
 
-// The tile code at pixel (x, y); 255 outside the area.
-i32 GetTileAtPixel(i32 x, i32 y);
+// The tile code at pixel (x, y); 255 outside the area. Every moving thing asks it several times a
+// pass, so it lives here to be inlined.
+inline i32 GetTileAtPixel(i32 x, i32 y) {
+    if (x < 0 || y < 0) return TILE_OUTSIDE;
+    // Column and row rather than pixel products, so that no size overflows; a cell beyond the
+    // layers answers like a cell beyond the area, whatever the map size says. The game's cells of
+    // 32 pixels take a shift instead of a division.
+    const bool cells32 = g_tileWidth == 32 && g_tileHeight == 32;
+    const i32 column = cells32 ? x >> 5 : x / i32(g_tileWidth);
+    const i32 row = cells32 ? y >> 5 : y / i32(g_tileHeight);
+    if (column >= LAYER_COLUMNS || row >= LAYER_ROWS) return TILE_OUTSIDE;
+    if (u32(column) >= g_mapWidth || u32(row) >= g_mapHeight) return TILE_OUTSIDE;
+    return g_tileLayer[column * LAYER_ROWS + row];
+}
+
+// 1 (for a switch block, the switch's value) when a switch or timed block of this code, 176 to 181,
+// is open now.
+u8 IsSwitchOrTimedBlockOpen(i32 code);
+
 // 1 when a box may occupy a cell of this code.
-u8 IsPassableTile(i32 code);
-u8 IsOneWayTile(i32 code);
-u8 IsBreakableTile(i32 code);
+inline u8 IsPassableTile(i32 code) {
+    if (code >= TILE_SWITCH_ON && code <= TILE_TIMED_LAST) return IsSwitchOrTimedBlockOpen(code);
+    return code <= TILE_ONE_WAY_LAST || code == TILE_OUTSIDE ? 1 : 0;
+}
+inline u8 IsOneWayTile(i32 code) {
+    return code >= TILE_ONE_WAY_FIRST && code <= TILE_ONE_WAY_LAST ? 1 : 0;
+}
+inline u8 IsBreakableTile(i32 code) {
+    return code >= TILE_BREAKABLE_FIRST && code <= TILE_BREAKABLE_LAST ? 1 : 0;
+}
 // Belt speed in pixels per second, negative to the left; 0 for every code that is no belt.
 i32 GetConveyorSpeed(i32 code);
 // Factors of the hero's ground acceleration and braking: below 1 on ice.

@@ -59,6 +59,42 @@ TEST_F(Drawing, SpritesAreClippedToTheScreenByTrimmingTheSource) {
     }
 }
 
+// Pixel for pixel: a sprite cut by each edge and corner shows exactly its visible part in place,
+// its key pixels leaving the screen as it was, and nothing beyond it.
+TEST_F(Drawing, ClippedSpritesShowTheirVisiblePixelsInPlace) {
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool key = (x * 3 + y) % 11 < 3;
+            SysSurfaceRow(slot.surface, y)[x] = key ? 0x0011 : uint16_t(0x8000 | (x * 5 + y * 641));
+        }
+    }
+    auto paintScreen = [] {
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) SysSurfaceRow(g_backBuffer, y)[x] = uint16_t(x + y * 3);
+    };
+    const int left = 40, top = 8; // the sprite: 32 x 32 from (40, 8)
+    const struct {
+        int x, y;
+    } places[] = {{-10, 100}, {630, 100}, {200, -10}, {200, 470}, {-10, -10},
+                  {625, 465}, {-31, 20},  {639, 20},  {300, 200}};
+    for (const auto& p : places) {
+        paintScreen();
+        DrawSprite(p.x, p.y, &slot, left, top, left + 32, top + 32);
+        for (int sy = 0; sy < 480; ++sy) {
+            for (int sx = 0; sx < 640; ++sx) {
+                uint16_t want = uint16_t(sx + sy * 3);
+                const int u = sx - p.x, v = sy - p.y; // the sprite's own column and row
+                if (u >= 0 && u < 32 && v >= 0 && v < 32) {
+                    const uint16_t source = SysSurfaceRow(slot.surface, top + v)[left + u];
+                    if (source != 0x0011) want = source;
+                }
+                ASSERT_EQ(harness::Pixel(sx, sy), want)
+                    << "sprite at " << p.x << "," << p.y << ": " << sx << "," << sy;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, EmptySlotsAndRectanglesOutsideThePictureDrawNothing) {
     PictureSlot empty;
     DrawSprite(10, 10, &empty, 0, 0, 32, 32);

@@ -29,21 +29,8 @@ namespace {
 
 using scenario::Playing;
 using scenario::PutHero;
+using scenario::StartStageOne;
 using scenario::StepUntil;
-
-// Boots on the demo data and starts stage 1 as the world map does, past its welcome text.
-void StartStageOne(const char* name, std::string* folderOut = nullptr) {
-    const std::string folder = harness::DemoFolderWithOwnSave(name);
-    if (folderOut) *folderOut = folder;
-    ASSERT_TRUE(harness::Boot(folder));
-    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
-    g_stage = 1;
-    StartStage();
-    ChangeScene(SCENE_STAGE);
-    ASSERT_TRUE(StepUntil([] { return g_signWindowOpen && g_signWindowState == 1; }));
-    harness::TapKey('Z');
-    ASSERT_TRUE(StepUntil(Playing));
-}
 
 // The first live actor of the class, or null.
 template <class T> T* FirstLive() {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +132,18 @@ uint16_t Pixel(int x, int y) {
     SysSurface* back = SysBackBuffer();
     if (!back || x < 0 || y < 0 || x >= back->width || y >= back->height) return 0;
     return SysSurfaceRow(back, y)[x];
+}
+
+uint64_t Checksum(const SysSurface* surface) {
+    if (!surface) surface = SysBackBuffer();
+    uint64_t hash = 0xcbf29ce484222325ull;
+    if (!surface) return hash;
+    // Each pixel low byte first, as the pixels lie in memory on this little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
+    for (int y = 0; y < surface->height; ++y) {
+        hash = Checksum(SysSurfaceRow(const_cast<SysSurface*>(surface), y), size_t(surface->width) * 2, hash);
+    }
+    return hash;
 }
 
 // A minimal PNG writer: 8-bit RGB, deflate in stored blocks.

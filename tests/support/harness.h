@@ -40,6 +40,9 @@ void TapKey(int virtualKey, uint32_t stepMs = 16);
 
 // The back buffer's pixel at (x, y) as RGB565.
 uint16_t Pixel(int x, int y);
+// An FNV-1a hash of a surface's pixels (the back buffer by default), row by row: pins what a
+// drawing leaves on the screen down to the last pixel.
+uint64_t Checksum(const SysSurface* surface = nullptr);
 // Writes a surface (the back buffer by default) as a PNG file for a person to look at.
 bool SavePng(const std::string& path, const SysSurface* surface = nullptr);
 

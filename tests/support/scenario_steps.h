@@ -1,9 +1,14 @@
 // What the scenario tests do between key presses: step until something holds, tell whether stage
 // play runs, stand the hero somewhere, go through a door.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "flow/frame_dispatch.h"
 #include "flow/markers.h"
 #include "flow/stage_flow.h"
+#include "flow/stage_session.h"
 #include "flow/wipes.h"
 #include "hero/player_move.h"
 #include "hero/player_state.h"
@@ -26,6 +31,21 @@ template <typename Done> bool StepUntil(Done done, int limit = 3000) {
 // Stage play runs: no wipe, no freeze, no signboard.
 inline bool Playing() {
     return g_sceneId == SCENE_STAGE && !g_stageFrozen && !g_wipeInActive && !g_signWindowOpen;
+}
+
+// Boots on the demo data with a save folder of its own and starts stage 1 as the world map does,
+// past its welcome text; the program folder goes to folderOut when asked for.
+inline void StartStageOne(const char* name, std::string* folderOut = nullptr) {
+    const std::string folder = harness::DemoFolderWithOwnSave(name);
+    if (folderOut) *folderOut = folder;
+    ASSERT_TRUE(harness::Boot(folder));
+    ASSERT_TRUE(StepUntil([] { return g_sceneId == SCENE_TITLE && g_startedUp; }));
+    g_stage = 1;
+    StartStage();
+    ChangeScene(SCENE_STAGE);
+    ASSERT_TRUE(StepUntil([] { return g_signWindowOpen && g_signWindowState == 1; }));
+    harness::TapKey('Z');
+    ASSERT_TRUE(StepUntil(Playing));
 }
 
 // Stands the hero at rest with his left edge at x and his feet on `bottom` (walking comes later).

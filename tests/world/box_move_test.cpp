@@ -1,8 +1,11 @@
 // Moving a box through the tiles, and the crushing hero's block breaking.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "flow/stage_flow.h"
+#include "flow/stage_session.h"
 #include "hero/player_state.h"
 #include "world/box_move.h"
 #include "world/spawn_requests.h"
@@ -107,6 +110,18 @@ TEST(MoveBoxThroughTiles, OneWayFloorHoldsOnlyABoxWhoseBottomWasAtItsTop) {
     RunMoveCases(cases, std::size(cases));
 }
 
+// A point that falls exactly on a whole pixel is that pixel: from (0, 0) to (7, 41), n = 49 and
+// P7.x = 7 x 7 / 49 = 1 exactly, so the step from P6 (x 6/7) to P7 is the first to move right and
+// meets the wall at x = 1 + 31 = 32; the box stops at P6 = (42/49, 246/49) and slides down to y 41.
+// (7 x (1/49) is 0.9999999999999999: a step that multiplied by 1/n instead would go on to P7.)
+TEST(MoveBoxThroughTiles, APointOnAWholePixelIsTestedAtThatPixel) {
+    auto wall = [] { tile_area::FillColumn(1, SOLID); };
+    const MoveCase cases[] = {
+        {"P7.x = 1 exactly meets the wall at 32", wall, 0, 0, 32, 32, 7, 41, 42.0 / 49, 41, 0, 0, 0, 1},
+    };
+    RunMoveCases(cases, std::size(cases));
+}
+
 // A move is cut into at most 100 small steps and then one step straight to the destination.
 TEST(MoveBoxThroughTiles, LongMovesAreSampledOverTheirFirst100Steps) {
     auto wallAt = [](int column) { return [column] { tile_area::FillColumn(column, SOLID); }; };
@@ -121,6 +136,68 @@ TEST(MoveBoxThroughTiles, LongMovesAreSampledOverTheirFirst100Steps) {
          32, 250, 100, 99.601593625498, 100, 0, 0, 0, 1},
     };
     RunMoveCases(cases, std::size(cases));
+}
+
+// Thousands of moves of every size and length through an area of every kind of cell (solid,
+// one-way, switch and timed blocks, breakable, the outside), also off the area's edges, by the
+// plain and by the crushing hero's copy, from points with fractions of every size and from points on
+// a quarter-pixel grid (whose interpolation points often fall on whole pixels): a hash of every
+// result and flag and of the cells and score the crushing leaves. The sums were taken before the move
+// was sped up; any change of a position by one bit shows.
+TEST(MoveBoxThroughTiles, RandomMovesKeepEveryResult) {
+    static constexpr u8 CODES[] = {0,   0,   0,   0,   0,   0,   64,  80,  93,  96, 100,
+                                   153, 156, 159, 170, 176, 177, 178, 180, 181, 240};
+    constexpr int KINDS = 5; // box, hero, crushing hero; box and crushing hero on the grid
+    uint64_t sums[KINDS] = {};
+    for (int kind = 0; kind < KINDS; ++kind) {
+        tile_area::Make(24, 18);
+        uint32_t r = 12345 + kind;
+        auto next = [&r](uint32_t n) {
+            r = r * 214013 + 2531011;
+            return (r >> 8) % n;
+        };
+        for (int c = 0; c < 24; ++c)
+            for (int row = 0; row < 18; ++row) Tile(c, row) = CODES[next(std::size(CODES))];
+        g_crushMode = kind == 2 || kind == 4 ? 1 : 0;
+        const bool onGrid = kind >= 3;
+        g_score = 0;
+        uint64_t hash = 0xcbf29ce484222325ull;
+        auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+        auto mixDouble = [&mix](f64 v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            mix(bits);
+        };
+        for (int k = 0; k < 4000; ++k) {
+            g_clockTicks = next(336);
+            g_switchState = u8(next(2));
+            g_playerForm = next(4) == 0 ? 5 : next(2) == 0 ? 17 : 3;
+            g_formSubState = next(3);
+            auto fraction = [&] { return onGrid ? f64(next(4)) / 4 : f64(next(1000)) / 1000; };
+            const f64 fromX = f64(next(900)) - 90 + fraction();
+            const f64 fromY = f64(next(700)) - 90 + fraction();
+            const i32 far = next(8) == 0 ? 300 : 24; // now and then a move of more than 100 steps
+            const f64 toX = fromX + f64(next(2 * far)) - far + fraction();
+            const f64 toY = fromY + f64(next(2 * far)) - far + fraction();
+            const i32 w = 1 + i32(next(80)), h = 1 + i32(next(80));
+            if (kind == 0 || kind == 3)
+                MoveBoxThroughTiles(fromX, fromY, w, h, toX, toY);
+            else
+                MovePlayerThroughTiles(fromX, fromY, w, h, toX, toY);
+            mixDouble(g_moveResultX);
+            mixDouble(g_moveResultY);
+            mix(g_moveHitCeiling | g_moveHitFloor << 1 | g_moveHitLeft << 2 | g_moveHitRight << 3);
+        }
+        for (int c = 0; c < 24; ++c)
+            for (int row = 0; row < 18; ++row) mix(Tile(c, row));
+        mix(g_score);
+        sums[kind] = hash;
+    }
+    g_blockLootRequests.clear(); // what the crushing asked for is no test's business here
+    g_effectRequests.clear();
+    const uint64_t expected[KINDS] = {0xaf045186989fdcecull, 0xf86bfde336421e25ull, 0xd3c387a907ced8eeull,
+                                      0x4cf5f32d03abd3daull, 0x391e3f45862b75f1ull};
+    for (int kind = 0; kind < KINDS; ++kind) EXPECT_EQ(sums[kind], expected[kind]) << "kind " << kind;
 }
 
 // --- the crushing hero ------------------------------------------------------------------------------

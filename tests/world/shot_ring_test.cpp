@@ -2,6 +2,8 @@
 // and on actors, and the blocks broken along a shot's path.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "flow/form_params.h"
@@ -254,6 +256,30 @@ TEST_F(ShotRing, OneShotHitsAnActorOnceUntilSomethingElseHitsIt) {
     EXPECT_EQ(TestActor::s_hits.size(), 4u);
 }
 
+// The actors after one that answers a hit are seen as that answer left them: one it moved onto the
+// shot is hit, one it moved away is not, one it brought to life in a later slot is hit, and one it
+// removed is not, all in the same pass of the same shot, in table order.
+TEST_F(ShotRing, AnActorsAnswerChangesWhatTheRestOfTheShotsPassMeets) {
+    PutActor(3, 296, 196);
+    TestActor* far = PutActor(7, 600, 400);
+    TestActor* near = PutActor(9, 290, 190);
+    PutActor(11, 300, 200);
+    const int slot = Fire(300, 200, 1);
+    ShotIn(slot)->pierces = true;
+    TestActor::s_onHit = [&](TestActor& a) {
+        if (a.spawnSlot != 3) return;
+        far->x = 298;
+        far->y = 198;
+        near->x = 700;
+        FreeSpawnEntry(11);
+        PutActor(120, 302, 202);
+    };
+    ResolveShotHits();
+    std::vector<int> hit;
+    for (const objects::HitCall& c : TestActor::s_hits) hit.push_back(c.slot);
+    EXPECT_EQ(hit, (std::vector<int>{3, 7, 120}));
+}
+
 TEST_F(ShotRing, EnemyShotsStopOnPlatformsAndPassThroughCreatures) {
     PutActor(3, 280, 180, CONTACT_ENEMY);
     PutActor(4, 290, 190, CONTACT_PLATFORM);
@@ -287,6 +313,44 @@ TEST_F(ShotRing, BoxesTouchOnlyWhenACornerOfOneLiesInTheOther) {
     EXPECT_TRUE(BoxesTouch(0, 0, 10, 10, 10, 10, 5, 5));
     EXPECT_FALSE(BoxesTouch(0, 0, 10, 10, 10.5, 10, 5, 5));
     EXPECT_FALSE(BoxesTouch(0, 40, 100, 8, 40, 0, 8, 100)); // a cross
+}
+
+// The corner rule itself, corner by corner, against BoxesTouch over many pairs of boxes: near and
+// far, sharing edges and corners, of fractional, zero and negative sizes, and with a coordinate that
+// is not a number.
+TEST(BoxesTouch, AnswersAsTheCornerRuleForEveryPairOfBoxes) {
+    auto cornerRule = [](f64 ax, f64 ay, f64 aw, f64 ah, f64 bx, f64 by, f64 bw, f64 bh) {
+        auto in = [](f64 px, f64 py, f64 x, f64 y, f64 w, f64 h) {
+            return x <= px && px <= x + w && y <= py && py <= y + h;
+        };
+        for (f64 cx : {ax, ax + aw})
+            for (f64 cy : {ay, ay + ah})
+                if (in(cx, cy, bx, by, bw, bh)) return true;
+        for (f64 cx : {bx, bx + bw})
+            for (f64 cy : {by, by + bh})
+                if (in(cx, cy, ax, ay, aw, ah)) return true;
+        return false;
+    };
+    uint32_t r = 99;
+    auto next = [&r](int n) {
+        r = r * 214013 + 2531011;
+        return int((r >> 8) % uint32_t(n));
+    };
+    const f64 sizes[] = {0, 1, 8, 16, 32, 45, 10.5, -4, -32};
+    int touching = 0;
+    for (int k = 0; k < 200000; ++k) {
+        // Coordinates on a coarse grid, so that edges and corners meet exactly, with a fraction now and then.
+        auto coordinate = [&] { return f64(next(24) * 4) + (next(4) == 0 ? 0.25 * next(4) : 0); };
+        const f64 ax = coordinate(), ay = coordinate(), bx = coordinate(), by = coordinate();
+        const f64 aw = sizes[next(9)], ah = sizes[next(9)], bw = sizes[next(9)], bh = sizes[next(9)];
+        const f64 nan = k % 1000 == 0 ? std::nan("") : 0;
+        const bool expected = cornerRule(ax + nan, ay, aw, ah, bx, by, bw, bh);
+        ASSERT_EQ(BoxesTouch(ax + nan, ay, aw, ah, bx, by, bw, bh), expected)
+            << ax << "," << ay << " " << aw << "x" << ah << " and " << bx << "," << by << " " << bw << "x"
+            << bh;
+        touching += expected;
+    }
+    EXPECT_GT(touching, 5000); // the pairs are not all apart
 }
 
 TEST_F(ShotRing, AnEnemyShotHittingTheHeroHurtsHimFromItsSide) {
