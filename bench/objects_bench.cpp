@@ -196,6 +196,9 @@ BENCHMARK(BareFullScreenCopy);
 
 // One pass over the full tables: the object passes of a logic pass, then their drawing.
 void RunCrowdedPass() {
+    // The stage pass begins by keeping every position as the previous one; without that an actor's
+    // move would be swept from where it stood when it was made, farther every pass.
+    UpdateStageTimers();
     RefreshHitBoxes();
     RefreshEffects();
     UpdateActors();
