@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("a crowded pass", "CrowdedPass", "BareFullScreenCopy", 40);
     reporter.PrintRatio("a crowded pass of the game's own classes", "CrowdedPassReal", "BareFullScreenCopy",
-                        40);
+                        20);
     benchmark::Shutdown();
     return 0;
 }
