@@ -63,8 +63,10 @@ void PaintTarget(Surface& target) {
         for (int x = 0; x < target.s->width; ++x) target.At(x, y) = uint16_t(0x8000 | (x * 7 + y * 131));
 }
 
-// What the blit must leave: the target as it was, with the rectangle's pixels put at (x, y).
-std::vector<uint16_t> Expected(Surface& target, Surface& picture, const SysRect& r, int x, int y,
+// What the blit must leave: the target as it was, with the rectangle's pixels put at (x, y), but
+// for those of the picture's key when keyed. The picture is only read, so what a blit learnt of it
+// stays learnt.
+std::vector<uint16_t> Expected(Surface& target, const Surface& picture, const SysRect& r, int x, int y,
                                bool keyed) {
     std::vector<uint16_t> out;
     for (int ty = 0; ty < target.s->height; ++ty) {
@@ -72,8 +74,8 @@ std::vector<uint16_t> Expected(Surface& target, Surface& picture, const SysRect&
             uint16_t v = target.At(tx, ty);
             const int sx = r.left + tx - x, sy = r.top + ty - y;
             if (sx >= r.left && sx < r.right && sy >= r.top && sy < r.bottom) {
-                const uint16_t p = picture.At(sx, sy);
-                if (!keyed || p != KEY) v = p;
+                const uint16_t p = picture.Value(sx, sy);
+                if (!keyed || !picture.s->hasColorKey || p != picture.s->colorKey) v = p;
             }
             out.push_back(v);
         }
@@ -227,13 +229,7 @@ TEST(Blit, APictureChangedAfterADrawIsDrawnAsItIsNow) {
             ASSERT_TRUE(SysBlit(target.s, 8, 4, picture.s, tile, true));
             c.change(picture);
             PaintTarget(target);
-            std::vector<uint16_t> expected = Pixels(target);
-            for (int y = 0; y < 32; ++y) {
-                for (int x = 0; x < 32; ++x) {
-                    const uint16_t p = picture.Value(32 + x, y);
-                    if (p != picture.s->colorKey) expected[size_t((4 + y) * 64 + 8 + x)] = p;
-                }
-            }
+            const std::vector<uint16_t> expected = Expected(target, picture, tile, 8, 4, true);
             ASSERT_TRUE(SysBlit(target.s, 8, 4, picture.s, tile, true));
             EXPECT_EQ(Pixels(target), expected);
         }
