@@ -20,4 +20,6 @@ fi
 
 build=${1:?build folder}
 shift
+# The configure log lies beside the build folder, so the folder and its parents are made first.
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja "$@" > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
