@@ -16,10 +16,8 @@ std::string g_programFolder;
 u8 g_quitRequested = 0;
 
 bool StartShell() {
-    if (!SysCreateWindow("DEFAULT")) {
-        std::fprintf(stderr, "game: the window could not be created\n");
-        return false;
-    }
+    // The backend has said why on stderr.
+    if (!SysCreateWindow("DEFAULT")) return false;
     g_mainWindow = true;
     // What the window's creation does: every picture and sound slot starts empty.
     EmptyPictureSlots();

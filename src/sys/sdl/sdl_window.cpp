@@ -10,6 +10,7 @@
 #include "sys/message_queue.h"
 #include "sys/present_pacer.h"
 #include "sys/surface.h"
+#include "sys/video_driver.h"
 #include "sys/window.h"
 
 static SDL_Window* s_window = nullptr;
@@ -21,7 +22,15 @@ static SysPresentPacer s_pacer;
 bool SysCreateWindow(const char* title) {
     if (!s_videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "game: video: %s\n", SDL_GetError());
+            std::fprintf(stderr, "game: no window could be made: %s\n", SDL_GetError());
+            return false;
+        }
+        // Where no display answers, SDL settles on a driver that draws into nothing; a game that
+        // ran there would show nothing and never end.
+        if (SysNoDisplayReached(SDL_GetHint(SDL_HINT_VIDEODRIVER), SDL_GetCurrentVideoDriver())) {
+            std::fprintf(stderr, "%s\n",
+                         SysNoDisplayMessage(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY")).c_str());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
         s_videoStarted = true;
@@ -29,7 +38,7 @@ bool SysCreateWindow(const char* title) {
     s_window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
                                 SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!s_window) {
-        std::fprintf(stderr, "game: window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "game: no window could be made: %s\n", SDL_GetError());
         return false;
     }
     return true;
@@ -157,10 +166,8 @@ void SysShowMessageBox(const char* text, const char* caption) {
     std::fprintf(stderr, "%s%s%s\n", caption, caption[0] ? ": " : "", text);
     FlushPresent();
     if (s_window || SDL_WasInit(SDL_INIT_VIDEO)) {
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const bool display =
-            driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
-        if (display) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, s_window);
+        if (!SysDriverShowsNothing(SDL_GetCurrentVideoDriver()))
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, s_window);
     }
 }
 
