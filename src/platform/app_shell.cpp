@@ -16,7 +16,7 @@ std::string g_programFolder;
 u8 g_quitRequested = 0;
 
 bool StartShell() {
-    // The backend has said why on stderr.
+    // The real backend has said why on stderr.
     if (!SysCreateWindow("DEFAULT")) return false;
     g_mainWindow = true;
     // What the window's creation does: every picture and sound slot starts empty.

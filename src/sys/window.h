@@ -17,9 +17,9 @@ struct SysMessage {
     uint32_t param;
 };
 
-// Opens the one window (full screen, 640 x 480 logical, letterboxed). False when none can be had,
-// the reason written to stderr; no display to be reached is such a case unless the user chose
-// a driver without one (SDL_VIDEODRIVER=dummy or offscreen).
+// Opens the one window (full screen, 640 x 480 logical, letterboxed). False when none can be had;
+// the real backend then writes the reason to stderr. No display to be reached is such a case,
+// unless the user chose a driver without one (SDL_VIDEODRIVER=dummy or offscreen).
 bool SysCreateWindow(const char* title);
 // Destroys the renderer (if still there) and the window.
 void SysDestroyWindow();
