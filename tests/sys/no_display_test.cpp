@@ -156,6 +156,8 @@ GameRun RunGame(const std::string& folder, const std::vector<std::pair<std::stri
         usleep(10000);
     }
     run.seconds = elapsed();
+    std::error_code ignored;
+    fs::remove(program, ignored); // a sanitizer build's program is large
     return run;
 }
 
