@@ -63,10 +63,10 @@ int UnusedDisplayNumber() {
     std::ifstream unixSockets("/proc/net/unix");
     std::stringstream listing;
     listing << unixSockets.rdbuf();
+    const std::string sockets = listing.str();
     for (int number = 4711;; ++number) {
         const std::string socket = std::string("/tmp/.X11-unix/X").append(std::to_string(number));
-        if (!std::filesystem::exists(socket) && listing.str().find(socket) == std::string::npos)
-            return number;
+        if (!std::filesystem::exists(socket) && sockets.find(socket) == std::string::npos) return number;
     }
 }
 
